@@ -241,20 +241,19 @@ TEST(dailysales, prompts_are_shown_before_waiting) {
 }
 
 TEST(dailysales, write_error_is_not_success) {
-    SKIP_UNDER_RUNNER("standard output on /dev/full");
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
     test::expectFailedQuietly(
         test::runProgram(PROGRAM, {.input = "1 3 5 2 8 2 6\n", .outputPath = "/dev/full"}));
 }
 
 // Each refused choice writes a line and the menu, so endless input makes endless output.
 TEST(dailysales, failed_write_ends_endless_input) {
-    SKIP_UNDER_RUNNER("/dev/full, a closed descriptor and SIGPIPE");
     test::expectEndsAtFailedWrite(PROGRAM, "2\n");
 }
 
 // Reading a directory fails at once; the program must end as at the end of input, not crash.
 TEST(dailysales, read_error_ends_like_the_end_of_input) {
-    SKIP_UNDER_RUNNER("standard input from a folder");
+    SKIP_IF_LACKING("folder-input", "standard input from a folder");
     test::expectRun(test::runProgram(PROGRAM, {.inputPath = "/"}), MENU, 1);
 }
 

@@ -149,7 +149,7 @@ const std::vector<Case> CASES = {
 const bool registered = (test::registerCases(PROGRAM, "numstats", CASES), true);
 
 TEST(numstats, write_error_is_not_success) {
-    SKIP_UNDER_RUNNER("standard output on /dev/full");
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
     const test::Run run =
         test::runProgram(PROGRAM, {.files = {{LIST, "3\n4 -2 10\n"}}, .outputPath = "/dev/full"});
     test::expectFailedQuietly(run);

@@ -414,19 +414,18 @@ TEST(payroll, prompts_are_shown_before_waiting) {
 
 // Reading a directory fails at once: the same message and status as the end of input.
 TEST(payroll, read_error_ends_like_the_end_of_input) {
-    SKIP_UNDER_RUNNER("standard input from a folder");
+    SKIP_IF_LACKING("folder-input", "standard input from a folder");
     test::expectRun(test::runProgram(PROGRAM, {.inputPath = "/"}), COUNT_PROMPT + END_OF_INPUT, 1);
 }
 
 TEST(payroll, write_error_is_not_success) {
-    SKIP_UNDER_RUNNER("standard output on /dev/full");
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
     test::expectFailedQuietly(
         test::runProgram(PROGRAM, {.input = "1\n5000000\n", .outputPath = "/dev/full"}));
 }
 
 // Each rejected answer writes a message and the prompt, so endless input makes endless output.
 TEST(payroll, failed_write_ends_endless_input) {
-    SKIP_UNDER_RUNNER("/dev/full, a closed descriptor and SIGPIPE");
     test::expectEndsAtFailedWrite(PROGRAM, "x\n");
 }
 

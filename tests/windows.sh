@@ -58,7 +58,7 @@ wineserver -p
 step "starting Wine" wineboot --init
 
 export TEST_RUNNER="$(command -v wine)" TEST_PROGRAM_DIR="${folders[0]}" TEST_PROGRAM_SUFFIX=.exe
-export TEST_CRLF=1
+export TEST_CRLF=1 TEST_LACKS="dev-full closed-output sigpipe folder-input symlinks"
 failed=()
 for program in "${programs[@]}"; do
     echo "windows: $program.exe"

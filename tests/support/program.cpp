@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -48,6 +49,7 @@ struct Target {
     std::string programDir{};
     std::string programSuffix{};
     bool crlf = false;
+    std::string lacks{}; // " word word ... ", blanks around every word
 };
 
 const Target& target() {
@@ -59,7 +61,8 @@ const Target& target() {
         return Target{.runner = variable("TEST_RUNNER"),
                       .programDir = variable("TEST_PROGRAM_DIR"),
                       .programSuffix = variable("TEST_PROGRAM_SUFFIX"),
-                      .crlf = !variable("TEST_CRLF").empty()};
+                      .crlf = !variable("TEST_CRLF").empty(),
+                      .lacks = " " + variable("TEST_LACKS") + " "};
     }();
     return configured;
 }
@@ -357,8 +360,8 @@ std::string visible(const std::string& text) {
     return shown;
 }
 
-bool underRunner() {
-    return !target().runner.empty();
+bool lacks(const std::string& feature) {
+    return target().lacks.find(" " + feature + " ") != std::string::npos;
 }
 
 testing::AssertionResult sameText(const std::string& expected, const std::string& actual) {
@@ -416,7 +419,12 @@ void expectEndsAtFailedWrite(const std::string& program, const std::string& inpu
     };
     const char* names[] = {"standard output on /dev/full", "standard output closed",
                            "reader gone, SIGPIPE ignored"};
+    const char* needs[] = {"dev-full", "closed-output", "sigpipe"};
     for (std::size_t k = 0; k < std::size(failures); ++k) {
+        if (lacks(needs[k])) {
+            std::cout << "not on this system: " << names[k] << '\n';
+            continue;
+        }
         SCOPED_TRACE(names[k]);
         Setup setup = failures[k];
         setup.input = input;
@@ -438,7 +446,7 @@ class CaseTest : public testing::Test {
 
     void TestBody() override {
         if (!case_.links.empty()) {
-            SKIP_UNDER_RUNNER("symbolic links");
+            SKIP_IF_LACKING("symlinks", "symbolic links");
         }
         const test::Run run = runProgram(program_, {.input = case_.input,
                                                     .files = case_.files,

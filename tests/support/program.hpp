@@ -21,12 +21,17 @@ namespace test {
 //                        is named there as here, followed by TEST_PROGRAM_SUFFIX (such as .exe)
 //   TEST_CRLF            when set, a \r\n in standard output and in the files left behind is read
 //                        as \n, as written by a system whose text files end lines so
-// A test that rests on what only this system gives (/dev/full, symbolic links, signals) skips
-// itself under a runner, with SKIP_UNDER_RUNNER.
-bool underRunner();
-#define SKIP_UNDER_RUNNER(reason)                                                                  \
-    if (test::underRunner())                                                                       \
-    GTEST_SKIP() << "only on this system: " << (reason)
+//   TEST_LACKS           what that system cannot give a program, as words separated by blanks:
+//                          dev-full       /dev/full as standard output
+//                          closed-output  a standard output that is closed at the start
+//                          sigpipe        the SIGPIPE signal, at its default or ignored
+//                          folder-input   a folder as standard input
+//                          symlinks       symbolic links in the working directory
+// A test that needs one of these skips itself where it is lacking, with SKIP_IF_LACKING.
+bool lacks(const std::string& feature);
+#define SKIP_IF_LACKING(feature, reason)                                                           \
+    if (test::lacks(feature))                                                                      \
+    GTEST_SKIP() << "not on this system: " << (reason)
 
 // File name to content, in the program's working directory.
 using Files = std::map<std::string, std::string>;
