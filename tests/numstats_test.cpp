@@ -148,11 +148,12 @@ const std::vector<Case> CASES = {
 
 const bool registered = (test::registerCases(PROGRAM, "numstats", CASES), true);
 
-TEST(numstats, write_error_is_not_success) {
+// The page promises status 1 for a failed write, not just any failure.
+TEST(numstats, write_error_ends_with_status_1) {
     SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
     const test::Run run =
         test::runProgram(PROGRAM, {.files = {{LIST, "3\n4 -2 10\n"}}, .outputPath = "/dev/full"});
-    test::expectFailedQuietly(run);
+    test::expectRun(run, "", 1);
     EXPECT_EQ(run.files, (Files{{LIST, "3\n4 -2 10\n"}, {RESULT, RESULTS_4_NEG2_10}}));
 }
 
