@@ -443,6 +443,9 @@ TEST(payroll, failed_write_leaves_waiting_input_unread) {
         {.outputPath = "shown", .fileSizeLimit = COUNT_PROMPT.size()}, // the first prompt only
     };
     const char* needs[] = {"dev-full", "file-size-limit"};
+    if (test::lacks(needs[0]) && test::lacks(needs[1])) {
+        GTEST_SKIP() << "not on this system: /dev/full or a limit on the size of files";
+    }
     for (std::size_t k = 0; k < std::size(failures); ++k) {
         if (test::lacks(needs[k])) {
             continue;
