@@ -155,6 +155,11 @@ const std::vector<Case> CASES = {
     {.name = "bad_choice_writes_only_the_menu",
      .input = "abc\n-\n+\n\xff\n2147483648\n-2147483649\n5\n",
      .output = test::repeat(MENU, 6) + EXIT},
+    // Only + and - are signs: another character before the digits makes a bad answer.
+    {.name = "other_characters_are_no_sign",
+     .input = "#5\n*5 =5\n1 1 ~7 7\n2\n5\n",
+     .output = test::repeat(MENU, 4) + COUNT_PROMPT + test::repeat(elementPrompt(1), 2) +
+               COMPLETED + MENU + listing("7 ") + EXIT},
     {.name = "binary_bytes_are_one_bad_choice",
      .input = std::string("\0\xff\x01\x80 5\n", 7),
      .output = MENU + EXIT},
@@ -242,10 +247,12 @@ TEST(arraymenu, read_error_ends_like_the_end_of_input) {
     test::expectRun(test::runProgram(PROGRAM, {.inputPath = "/"}), MENU, 1);
 }
 
-TEST(arraymenu, write_error_is_not_success) {
+// The page promises status 1 for a failed write, not just any failure.
+TEST(arraymenu, write_error_ends_with_status_1) {
     SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
-    test::expectFailedQuietly(test::runProgram(
-        PROGRAM, {.input = "1 3 1 2 3\n2\n3 2\n4\n5\n", .outputPath = "/dev/full"}));
+    test::expectRun(test::runProgram(
+                        PROGRAM, {.input = "1 3 1 2 3\n2\n3 2\n4\n5\n", .outputPath = "/dev/full"}),
+                    "", 1);
 }
 
 // Each invalid choice writes the menu again, so endless input makes endless output.

@@ -199,6 +199,10 @@ const std::vector<Case> CASES = {
     {.name = "lone_signs_and_binary_bytes_are_bad_answers",
      .input = "-\n+ -\n\0\xff\x01\n6\n"s,
      .output = test::repeat(MENU + INVALID, 4) + MENU + EXITING},
+    {.name = "only_plus_and_minus_are_signs",
+     .input = "#6\n*6 =6\n1 1 ~7 7\n2\n6\n",
+     .output = test::repeat(MENU + INVALID, 3) + MENU + COUNT_PROMPT + dayPrompt(1) + dayPrompt(1) +
+               MENU + listing({7}) + MENU + EXITING},
     {.name = "overlong_tokens_are_read_through",
      .input = HUGE_NUMBER + " " + HUGE_WORD + "\n" + LEADING_ZEROS + "2\n6\n",
      .output = test::repeat(MENU + INVALID, 2) + MENU + REFUSED + MENU + EXITING},
@@ -240,10 +244,11 @@ TEST(dailysales, prompts_are_shown_before_waiting) {
                     0);
 }
 
-TEST(dailysales, write_error_is_not_success) {
+// The page promises status 1 for a failed write, not just any failure.
+TEST(dailysales, write_error_ends_with_status_1) {
     SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
-    test::expectFailedQuietly(
-        test::runProgram(PROGRAM, {.input = "1 3 5 2 8 2 6\n", .outputPath = "/dev/full"}));
+    test::expectRun(
+        test::runProgram(PROGRAM, {.input = "1 3 5 2 8 2 6\n", .outputPath = "/dev/full"}), "", 1);
 }
 
 // Each refused choice writes a line and the menu, so endless input makes endless output.

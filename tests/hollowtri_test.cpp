@@ -80,10 +80,21 @@ TEST(hollowtri, read_error_draws_nothing) {
     test::expectRun(test::runProgram(PROGRAM, {.inputPath = "/"}), PROMPT, 1);
 }
 
-TEST(hollowtri, write_error_is_not_success) {
+// The page promises status 1 for a failed write, not just any failure.
+TEST(hollowtri, write_error_ends_with_status_1) {
     SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
-    test::expectFailedQuietly(
-        test::runProgram(PROGRAM, {.input = "3\n", .outputPath = "/dev/full"}));
+    test::expectRun(test::runProgram(PROGRAM, {.input = "3\n", .outputPath = "/dev/full"}), "", 1);
+}
+
+// A write that fails only after the prompt went through, here past a file size limit, fails the
+// run as well: the triangle, still held in the output buffer at the end, must be written out
+// before the status is chosen.
+TEST(hollowtri, write_failing_after_the_prompt_ends_with_status_1) {
+    SKIP_IF_LACKING("file-size-limit", "a limit on the size of files");
+    const test::Run run = test::runProgram(
+        PROGRAM, {.input = "3\n", .outputPath = "shown", .fileSizeLimit = PROMPT.size()});
+    test::expectRun(run, "", 1);
+    EXPECT_EQ(run.files.at("shown"), PROMPT);
 }
 
 // The largest height streams billions of asterisks; a reader that stops must stop it too.

@@ -6,12 +6,23 @@
 //   prompt, and the screen must be the block, echoed answers included.
 // - manpage.PAGE_texts checks every text of a program that the page quotes (bold, or between
 //   quotation marks): its spaces are written "\ ", which man neither stretches nor breaks at,
-//   and formatted as man does at MANWIDTH=80 the text stands on one line with single spaces.
+//   and formatted as man does at MANWIDTH=60 and at MANWIDTH=80 the text stands on one line with
+//   single spaces.
+// - manpage.PAGE_vietnamese checks the section VIETNAMESE TEXTS of the pages of the programs that
+//   talk Vietnamese against the program's source: every Vietnamese text among its string
+//   literals is listed there, and the words of every listed text stand so in the source.
 #include "examples.hpp"
 #include "terminal.hpp"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
+
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -240,11 +251,13 @@ std::vector<std::string> quotedTexts(const std::vector<std::string>& page) {
     return texts;
 }
 
-// The page as man shows it at MANWIDTH=80 (a line length of 78), without bold or underlining.
-std::vector<std::string> formatted(const std::string& path) {
+// The page as man shows it at MANWIDTH=`width` (a line length two less), without bold or
+// underlining.
+std::vector<std::string> formatted(const std::string& path, int width) {
     const test::Run run =
         test::runProgram(test::SHELL, {.input = std::string("exec '") + GROFF +
-                                                "' -man -Tutf8 -rLL=78n -P-cbou '" + path + "'\n"});
+                                                "' -man -Tutf8 -rLL=" + std::to_string(width - 2) +
+                                                "n -P-cbou '" + path + "'\n"});
     EXPECT_EQ(run.status, 0) << "groff failed: " << run.errors;
     std::vector<std::string> lines;
     std::istringstream text(run.output);
@@ -254,9 +267,10 @@ std::vector<std::string> formatted(const std::string& path) {
     return lines;
 }
 
-void checkQuotedTexts(const std::string& path) {
+void checkQuotedTexts(const std::string& path, int width) {
+    SCOPED_TRACE("MANWIDTH=" + std::to_string(width));
     const auto page = readLines(path);
-    const auto shown = formatted(path);
+    const auto shown = formatted(path, width);
     for (const auto& roff : quotedTexts(page)) {
         std::string unbreakable = roff;
         for (std::size_t at; (at = unbreakable.find("\\ ")) != std::string::npos;) {
@@ -272,6 +286,190 @@ void checkQuotedTexts(const std::string& path) {
             found = found || line.find(text) != std::string::npos;
         }
         EXPECT_TRUE(found) << "\"" << text << "\" is not on one line of the formatted page";
+    }
+}
+
+// The programs that talk Vietnamese, and the words of the texts they write in English; any other
+// word makes a text Vietnamese, so a new text is either listed or its English words added here.
+constexpr std::array<std::string_view, 3> VIETNAMESE = {"arraymenu", "payroll", "hollowtri"};
+const std::set<std::string> ENGLISH = {
+    "Array",  "Average", "Data", "Enter",  "Invalid", "Maximum",   "Minimum", "Must",
+    "OUTPUT", "Sum",     "and",  "be",     "between", "completed", "element", "elements",
+    "exit",   "input",   "menu", "number", "of",      "size",      "to"};
+
+// The string literals of C++ source, adjacent ones joined, comments and characters left out.
+std::vector<std::string> stringLiterals(const std::string& source) {
+    std::vector<std::string> literals;
+    bool joining = false; // only white space and comments since the last literal
+    for (std::size_t k = 0; k < source.size(); ++k) {
+        const char c = source[k];
+        if (source.compare(k, 2, "//") == 0 || (c == '#' && (k == 0 || source[k - 1] == '\n'))) {
+            k = source.find('\n', k);
+            if (k == std::string::npos) {
+                break;
+            }
+        } else if (source.compare(k, 2, "/*") == 0) {
+            k = source.find("*/", k + 2) + 1;
+        } else if (c == '"' || c == '\'') {
+            std::string text;
+            for (++k; k < source.size() && source[k] != c; ++k) {
+                if (source[k] == '\\' && k + 1 < source.size()) {
+                    const char escaped = source[++k];
+                    text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+                } else {
+                    text += source[k];
+                }
+            }
+            if (c == '\'') {
+                joining = false;
+            } else if (joining) {
+                literals.back() += text;
+            } else {
+                literals.push_back(text);
+                joining = true;
+            }
+        } else if (c != ' ' && c != '\n' && c != '\t') {
+            joining = false;
+        }
+    }
+    return literals;
+}
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    const std::size_t last = text.find_last_not_of(" \t\n");
+    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+// A text split into sentences (at ". ") and lines, each trimmed; those without a letter are left
+// out: they hold numbers and punctuation that the program puts around its words.
+std::vector<std::string> phrases(const std::string& text) {
+    std::vector<std::string> result;
+    std::string phrase;
+    const auto end = [&] {
+        phrase = trimmed(phrase);
+        if (std::any_of(phrase.begin(), phrase.end(), isLetter)) {
+            result.push_back(phrase);
+        }
+        phrase.clear();
+    };
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        phrase += text[k];
+        if (text[k] == '\n' || (text[k] == '.' && k + 1 < text.size() && text[k + 1] == ' ')) {
+            end();
+        }
+    }
+    end();
+    return result;
+}
+
+bool isEnglish(const std::string& phrase) {
+    std::string word;
+    for (const char c : phrase + " ") {
+        if (isLetter(c)) {
+            word += c;
+        } else if (!word.empty()) {
+            if (ENGLISH.count(word) == 0) {
+                return false;
+            }
+            word.clear();
+        }
+    }
+    return true;
+}
+
+// The texts listed in the page's VIETNAMESE TEXTS: each tag of a .TP there, in bold, with the
+// placeholders in italic shown by their names; and the bold pieces of each, apart.
+struct Listed {
+    std::vector<std::string> texts{};
+    std::vector<std::string> pieces{};
+};
+
+Listed listedTexts(const std::vector<std::string>& page) {
+    Listed listed;
+    bool inSection = false;
+    for (std::size_t k = 0; k < page.size(); ++k) {
+        if (startsWith(page[k], ".SH")) {
+            inSection = page[k] == ".SH VIETNAMESE TEXTS";
+        }
+        if (!inSection || page[k] != ".TP" || k + 1 == page.size()) {
+            continue;
+        }
+        const std::string& tag = page[k + 1];
+        EXPECT_TRUE(startsWith(tag, ".B ") || startsWith(tag, ".BI "))
+            << "a listed text is given by .B or .BI: " << tag;
+        const bool alternating = startsWith(tag, ".BI ");
+        std::string text;
+        const auto all = arguments(tag);
+        for (std::size_t a = 0; a < all.size(); ++a) {
+            const std::string piece = plain(all[a]);
+            text += (alternating || a == 0 ? "" : " ") + piece;
+            if (!alternating || a % 2 == 0) {
+                listed.pieces.push_back(piece);
+            }
+        }
+        listed.texts.push_back(text);
+    }
+    return listed;
+}
+
+// Runs of letters and spaces, trimmed: the words of a text in their order.
+std::vector<std::string> wordRuns(const std::string& text) {
+    std::vector<std::string> runs;
+    std::string run;
+    for (const char c : text + "\n") {
+        if (isLetter(c) || c == ' ') {
+            run += c;
+        } else {
+            if (std::any_of(run.begin(), run.end(), isLetter)) {
+                runs.push_back(trimmed(run));
+            }
+            run.clear();
+        }
+    }
+    return runs;
+}
+
+void checkVietnameseTexts(const std::string& program, const std::string& path) {
+    std::vector<std::string> literals;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(MANUAL_DIR) + "/" + program)) {
+        const auto extension = entry.path().extension();
+        if (extension == ".cpp" || extension == ".hpp") {
+            std::ifstream file(entry.path());
+            const std::string source{std::istreambuf_iterator<char>(file),
+                                     std::istreambuf_iterator<char>()};
+            for (auto& literal : stringLiterals(source)) {
+                literals.push_back(std::move(literal));
+            }
+        }
+    }
+    ASSERT_FALSE(literals.empty()) << "no source of " << program;
+    const Listed listed = listedTexts(readLines(path));
+    ASSERT_FALSE(listed.texts.empty()) << "no section VIETNAMESE TEXTS";
+
+    for (const auto& literal : literals) {
+        for (const auto& phrase : phrases(literal)) {
+            const bool found =
+                std::any_of(listed.texts.begin(), listed.texts.end(), [&](const std::string& text) {
+                    return text.find(phrase) != std::string::npos;
+                });
+            EXPECT_TRUE(found || isEnglish(phrase))
+                << "\"" << phrase << "\" is not listed in VIETNAMESE TEXTS";
+        }
+    }
+    for (const auto& piece : listed.pieces) {
+        for (const auto& run : wordRuns(piece)) {
+            const bool found =
+                std::any_of(literals.begin(), literals.end(), [&](const std::string& literal) {
+                    return literal.find(run) != std::string::npos;
+                });
+            EXPECT_TRUE(found) << "\"" << run << "\" of \"" << piece << "\" is not in the program";
+        }
     }
 }
 
@@ -297,7 +495,13 @@ bool registerChecks() {
         for (const auto& block : exampleBlocks(readLines(path))) {
             add(name + "_example_" + std::to_string(++count), [block] { checkExample(block); });
         }
-        add(name + "_texts", [path] { checkQuotedTexts(path); });
+        add(name + "_texts", [path] {
+            checkQuotedTexts(path, 60);
+            checkQuotedTexts(path, 80);
+        });
+        if (std::find(VIETNAMESE.begin(), VIETNAMESE.end(), program) != VIETNAMESE.end()) {
+            add(name + "_vietnamese", [name, path] { checkVietnameseTexts(name, path); });
+        }
     }
     return true;
 }

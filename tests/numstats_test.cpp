@@ -76,6 +76,9 @@ const std::vector<Case> CASES = {
     // 6442450941 is nearest to 3 * 2^31 in single precision, and a third of that is 2^31.
     computes("sum_beyond_32_bits_is_exact", "3\n2147483647 2147483647 2147483647\n",
              results("6442450941", "2147483648.00", "2147483647", "2147483647")),
+    // Two copies of the largest value: their average in single precision lies above both.
+    computes("average_outside_the_extremes_beyond_2_to_the_24", "2\n2147483647 2147483647\n",
+             results("4294967294", "2147483648.00", "2147483647", "2147483647")),
     computes("sum_below_32_bits_is_exact", "2\n-2147483648 -2147483648\n",
              results("-4294967296", "-2147483648.00", "-2147483648", "-2147483648")),
     computes("count_1000_accepted", countingList(1000), results("500500", "500.50", "1000", "1")),
@@ -105,6 +108,7 @@ const std::vector<Case> CASES = {
     refuses("value_below_32_bits", "2\n-2147483649 1\n", INVALID_VALUES),
     // The count's digits end at a letter, which is then a bad value.
     refuses("letters_after_digits_of_the_count", "2abc 5 6\n", INVALID_VALUES),
+    refuses("decimal_point_after_digits_of_the_count", "2.9 5 6\n", INVALID_VALUES),
 
     // A value is a whole token wherever it stands: it ends at white space or at the end of the
     // file, and what follows the last one after white space is never looked at.
@@ -148,11 +152,12 @@ const std::vector<Case> CASES = {
 
 const bool registered = (test::registerCases(PROGRAM, "numstats", CASES), true);
 
-TEST(numstats, write_error_is_not_success) {
+// The page promises status 1 for a failed write, not just any failure.
+TEST(numstats, write_error_ends_with_status_1) {
     SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
     const test::Run run =
         test::runProgram(PROGRAM, {.files = {{LIST, "3\n4 -2 10\n"}}, .outputPath = "/dev/full"});
-    test::expectFailedQuietly(run);
+    test::expectRun(run, "", 1);
     EXPECT_EQ(run.files, (Files{{LIST, "3\n4 -2 10\n"}, {RESULT, RESULTS_4_NEG2_10}}));
 }
 

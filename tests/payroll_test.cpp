@@ -418,15 +418,48 @@ TEST(payroll, read_error_ends_like_the_end_of_input) {
     test::expectRun(test::runProgram(PROGRAM, {.inputPath = "/"}), COUNT_PROMPT + END_OF_INPUT, 1);
 }
 
-TEST(payroll, write_error_is_not_success) {
+// The page promises status 1 for a failed write, not just any failure.
+TEST(payroll, write_error_ends_with_status_1) {
     SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
-    test::expectFailedQuietly(
-        test::runProgram(PROGRAM, {.input = "1\n5000000\n", .outputPath = "/dev/full"}));
+    test::expectRun(test::runProgram(PROGRAM, {.input = "1\n5000000\n", .outputPath = "/dev/full"}),
+                    "", 1);
 }
 
 // Each rejected answer writes a message and the prompt, so endless input makes endless output.
 TEST(payroll, failed_write_ends_endless_input) {
     test::expectEndsAtFailedWrite(PROGRAM, "x\n");
+}
+
+// Once a write has failed, payroll reads nothing more, however much input is waiting: here a file
+// of rejected answers far larger than any input buffer, whose offset, shared with the program,
+// tells how much of it was read. The answers the program had at hand when the write failed may
+// have been taken in already, a buffer-full of them, but no more: the allowance is far above any
+// buffer and far below the file.
+TEST(payroll, failed_write_leaves_waiting_input_unread) {
+    const std::string answers = test::repeat("x\n", 2 << 20);
+    constexpr std::size_t BUFFERED = 256 << 10;
+    const test::Setup failures[] = {
+        {.outputPath = "/dev/full"},
+        {.outputPath = "shown", .fileSizeLimit = COUNT_PROMPT.size()}, // the first prompt only
+    };
+    const char* needs[] = {"dev-full", "file-size-limit"};
+    if (test::lacks(needs[0]) && test::lacks(needs[1])) {
+        GTEST_SKIP() << "not on this system: /dev/full or a limit on the size of files";
+    }
+    for (std::size_t k = 0; k < std::size(failures); ++k) {
+        if (test::lacks(needs[k])) {
+            continue;
+        }
+        SCOPED_TRACE(needs[k]);
+        test::Setup setup = failures[k];
+        setup.files = {{"answers", answers}};
+        setup.inputPath = "answers";
+        const test::Run run = test::runProgram(PROGRAM, setup);
+        test::expectRun(run, "", 1);
+        ASSERT_TRUE(run.inputUnread.has_value());
+        EXPECT_GE(*run.inputUnread, answers.size() - BUFFERED)
+            << "read " << answers.size() - *run.inputUnread << " bytes";
+    }
 }
 
 // Every rejected answer is answered, so a long input of them is a long output; a reader that

@@ -1,5 +1,7 @@
 #include "process.hpp"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -9,10 +11,66 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
 namespace test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The process groups of the programs that are running, for the signal handler: a few at most
+// run at once, one per starter.
+std::array<std::atomic<pid_t>, 8> running{};
+
+// Kills every running program's group, then ends the test by the same signal.
+extern "C" void killRunningThenDie(int signal) {
+    for (auto& group : running) {
+        const pid_t pid = group.load();
+        if (pid > 0) {
+            kill(-pid, SIGKILL);
+        }
+    }
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void forget(pid_t group) {
+    for (auto& slot : running) {
+        pid_t expected = group;
+        slot.compare_exchange_strong(expected, 0);
+    }
+}
+
+} // namespace
+
+void tieToTest(pid_t parent) {
+#if defined(__linux__)
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+    // The test may have died before the tie was made; then nobody waits for the program.
+    if (getppid() != parent) {
+        _exit(125);
+    }
+}
+
+void watch(pid_t group) {
+    static const bool handled = [] {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+            std::signal(signal, killRunningThenDie);
+        }
+        return true;
+    }();
+    (void)handled;
+    for (auto& slot : running) {
+        pid_t expected = 0;
+        if (slot.compare_exchange_strong(expected, group)) {
+            return;
+        }
+    }
+}
 
 WorkDir::WorkDir() {
     std::string pattern = (fs::temp_directory_path() / "program-test-XXXXXX").string();
@@ -64,12 +122,16 @@ void reap(pid_t pid, std::chrono::steady_clock::time_point deadline, Run& run) {
     while (waitpid(pid, &wstatus, WNOHANG) != pid) {
         if (std::chrono::steady_clock::now() >= deadline) {
             run.timedOut = true;
-            kill(pid, SIGKILL);
+            kill(-pid, SIGKILL);
             waitpid(pid, &wstatus, 0);
+            forget(pid);
             return;
         }
         usleep(1000);
     }
+    // What a runner may have started and left behind goes with the program.
+    kill(-pid, SIGKILL);
+    forget(pid);
     if (WIFEXITED(wstatus)) {
         run.status = WEXITSTATUS(wstatus);
     } else if (WIFSIGNALED(wstatus)) {

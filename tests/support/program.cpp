@@ -14,6 +14,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace test {
@@ -41,6 +43,7 @@ struct Child {
     int input = -1;  // we write, it reads
     int output = -1; // it writes, we read; -1 when standard output goes to a file
     int errors = -1;
+    int inputFile = -1; // our copy of standard input when it comes from a file, to see its offset
 };
 
 // How the programs are run: directly, or on another system through a runner.
@@ -115,30 +118,43 @@ Child start(const std::string& program, const fs::path& directory, const Setup& 
     if (setup.inputPath.empty()) {
         input = makePipe();
     } else {
-        input.read = open(setup.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+        const fs::path file = directory / setup.inputPath;
+        input.read = open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (input.read < 0) {
-            throw std::runtime_error("open " + setup.inputPath + ": " + std::strerror(errno));
+            throw std::runtime_error("open " + file.string() + ": " + std::strerror(errno));
         }
     }
     Pipe output;
     int outputFile = -1;
     if (!setup.outputPath.empty()) {
-        outputFile = open(setup.outputPath.c_str(), O_WRONLY | O_CLOEXEC);
+        const fs::path file = directory / setup.outputPath;
+        outputFile = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (outputFile < 0) {
-            throw std::runtime_error("open " + setup.outputPath + ": " + std::strerror(errno));
+            throw std::runtime_error("open " + file.string() + ": " + std::strerror(errno));
         }
     } else if (!setup.closedOutput) {
         output = makePipe();
     }
     Pipe errors = makePipe();
 
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     }
     if (pid == 0) {
         // Only async-signal-safe calls from here on.
+        setpgid(0, 0);
+        tieToTest(parent);
         std::signal(SIGPIPE, setup.ignorePipeSignal ? SIG_IGN : SIG_DFL); // SIG_DFL as a shell
+        if (setup.fileSizeLimit != 0) {
+            const auto bytes = static_cast<rlim_t>(setup.fileSizeLimit);
+            const rlimit limit{bytes, bytes};
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                _exit(126);
+            }
+        }
         dup2(input.read, STDIN_FILENO);
         if (setup.closedOutput) {
             close(STDOUT_FILENO);
@@ -157,14 +173,19 @@ Child start(const std::string& program, const fs::path& directory, const Setup& 
         _exit(127);
     }
 
-    closeFd(input.read);
+    setpgid(pid, pid); // as the program does, so that neither of us can find it undone
+    watch(pid);
+    const int inputFile = setup.inputPath.empty() ? -1 : input.read;
+    if (inputFile < 0) {
+        closeFd(input.read);
+    }
     closeFd(output.write);
     closeFd(errors.write);
     closeFd(outputFile);
     if (input.write >= 0) {
         fcntl(input.write, F_SETFL, O_NONBLOCK);
     }
-    return {pid, input.write, output.read, errors.read};
+    return {pid, input.write, output.read, errors.read, inputFile};
 }
 
 int millisecondsUntil(Clock::time_point deadline) {
@@ -246,6 +267,13 @@ void finish(Child& child, Clock::time_point deadline, Run& run) {
     closeFd(child.output);
     closeFd(child.errors);
     reap(child.pid, deadline, run);
+    // The program shared our file's offset, so it stands where the program stopped reading.
+    struct stat file {};
+    const off_t offset = child.inputFile < 0 ? -1 : lseek(child.inputFile, 0, SEEK_CUR);
+    if (offset >= 0 && fstat(child.inputFile, &file) == 0 && S_ISREG(file.st_mode)) {
+        run.inputUnread = static_cast<std::size_t>(std::max<off_t>(file.st_size - offset, 0));
+    }
+    closeFd(child.inputFile);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -361,6 +389,9 @@ std::string visible(const std::string& text) {
 }
 
 bool lacks(const std::string& feature) {
+    if (feature == "file-size-limit" && !target().runner.empty()) {
+        return true;
+    }
     return target().lacks.find(" " + feature + " ") != std::string::npos;
 }
 

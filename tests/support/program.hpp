@@ -27,6 +27,9 @@ namespace test {
 //                          sigpipe        the SIGPIPE signal, at its default or ignored
 //                          folder-input   a folder as standard input
 //                          symlinks       symbolic links in the working directory
+//                          file-size-limit  a limit on the size of the files a program writes;
+//                                         lacking wherever a runner is used, since a runner
+//                                         writes files of its own that the limit would break
 // A test that needs one of these skips itself where it is lacking, with SKIP_IF_LACKING.
 bool lacks(const std::string& feature);
 #define SKIP_IF_LACKING(feature, reason)                                                           \
@@ -41,14 +44,22 @@ struct Setup {
     Files files{};       // written into the fresh working directory before the start
     std::vector<std::string> directories{}; // created there too
     Files links{};                          // symbolic links created there too: name to target
-    std::string outputPath{}; // when set, standard output goes to this file, not to us
-    std::string inputPath{};  // when set, standard input comes from this path, not from `input`
+    // When set, standard output goes to this file, not to us; a relative path is created (or
+    // emptied) in the working directory, where the result's files show what was written.
+    std::string outputPath{};
+    // When set, standard input comes from this path, not from `input`; a relative path is in the
+    // working directory. A regular file is shared with the program, so the result can tell how
+    // much of it was left unread.
+    std::string inputPath{};
     std::size_t outputLimit = std::numeric_limits<std::size_t>::max(); // then close the pipe
     bool repeatInput = false;  // `input` is written again and again until the program stops
     bool closedOutput = false; // the program starts with standard output closed
     bool ignorePipeSignal =
         false; // it starts with SIGPIPE ignored, so writes to a gone reader fail
     std::chrono::milliseconds timeout{20000};
+    // When not 0, the files the program writes can grow to this many bytes only, and SIGXFSZ is
+    // ignored (as after `ulimit -f` in a shell that ignores it): a write beyond the limit fails.
+    std::size_t fileSizeLimit = 0;
 };
 
 struct Run {
@@ -58,6 +69,9 @@ struct Run {
     int signal = 0;       // the signal that ended it, or 0
     bool timedOut = false;
     Files files{}; // regular files in the working directory afterwards
+    // With standard input from a regular file (inputPath), how many of its bytes the program left
+    // unread: its offset in the file, which it shares with us, at the end.
+    std::optional<std::size_t> inputUnread{};
 };
 
 Run runProgram(const std::string& program, const Setup& setup);

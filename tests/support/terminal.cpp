@@ -60,14 +60,16 @@ Session start(const std::string& program, const fs::path& directory) {
     if (pipe2(errors, O_CLOEXEC) != 0) {
         fail("pipe");
     }
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         fail("fork");
     }
     if (pid == 0) {
         // Only async-signal-safe calls from here on. A session of its own, with the terminal as
-        // its controlling terminal, as a shell starts it.
+        // its controlling terminal, as a shell starts it; its process group is that session's.
         setsid();
+        tieToTest(parent);
         ioctl(far, TIOCSCTTY, 0);
         std::signal(SIGPIPE, SIG_DFL);
         dup2(far, STDIN_FILENO);
@@ -79,6 +81,7 @@ Session start(const std::string& program, const fs::path& directory) {
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    watch(pid);
     closeFd(far);
     close(errors[1]);
     return {pid, terminal, errors[0]};
