@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -21,10 +22,14 @@ constexpr Piece filledWith(char c) {
 constexpr Piece SPACES = filledWith(' ');
 constexpr Piece ASTERISKS = filledWith('*');
 
+// A piece fits any std::streamsize (32 bits on some systems), so only the count needs 64 bits.
+static_assert(PIECE_SIZE <= static_cast<std::size_t>(std::numeric_limits<std::streamsize>::max()));
+constexpr auto PIECE_LENGTH = static_cast<std::int64_t>(PIECE_SIZE);
+
 void writeRepeated(const Piece& piece, std::int64_t count) {
     while (count > 0 && std::cout) {
-        const std::int64_t length = std::min<std::int64_t>(count, PIECE_SIZE);
-        std::cout.write(piece.data(), length);
+        const std::int64_t length = std::min(count, PIECE_LENGTH);
+        std::cout.write(piece.data(), static_cast<std::streamsize>(length));
         count -= length;
     }
 }

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows programs: builds the .zip (`cmake --workflow --preset windows`), takes the
-# five .exe files out of it and runs every program test case that can hold on Windows against
-# them under Wine, from the same tables as on this system. Windows writes its text with \r\n
-# line ends, so \r\n counts as \n in standard output and in output1.txt. Cases that rest on what
-# only this system gives (/dev/full, symbolic links, a folder as standard input, SIGPIPE) skip
-# themselves and say why. Run by hand, not by CI: it needs two large packages (and a slow first
-# start of Wine, which keeps its set-up in build/wine).
+# five .exe files out of it and runs every program test case against them under Wine, from the
+# same tables as on this system. Windows writes its text with \r\n line ends, so \r\n counts as
+# \n in standard output and in output1.txt. CI runs it. Wine keeps its set-up in build/wine,
+# made on the first run (which takes a while longer).
 #   tests/windows.sh
 set -euo pipefail
 
@@ -39,7 +37,7 @@ step() {
 cd "$root"
 step "building the .zip" cmake --workflow --preset windows
 step "building the tests" cmake --preset default
-step "building the tests" cmake --build build/default --target "${programs[@]/%/_test}"
+step "building the tests" cmake --build build/default -j2 --target "${programs[@]/%/_test}"
 
 zips=(build/windows/packages/*.zip)
 mkdir "$work/zip"
@@ -53,12 +51,16 @@ if [[ "$found" != "$expected" ]]; then
 fi
 
 # The first start of Wine sets up its folder, and every start is quick while its server stays.
+mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -p
 step "starting Wine" wineboot --init
 
 export TEST_RUNNER="$(command -v wine)" TEST_PROGRAM_DIR="${folders[0]}" TEST_PROGRAM_SUFFIX=.exe
-export TEST_CRLF=1 TEST_LACKS="dev-full closed-output sigpipe folder-input symlinks"
+# Wine runs each .exe on this system's files and pipes, so no case skips: /dev/full, a closed
+# standard output, a reader that has gone, a folder as standard input and a link to /dev/full
+# reach the program as failed writes and reads, as a full disk or a closed pipe would on Windows.
+export TEST_CRLF=1 TEST_LACKS=""
 failed=()
 for program in "${programs[@]}"; do
     echo "windows: $program.exe"
@@ -69,4 +71,4 @@ if [[ ${#failed[@]} -ne 0 ]]; then
     echo "windows: failed: ${failed[*]}" >&2
     exit 1
 fi
-echo "windows: every case that can hold on Windows passed for the five programs in $(basename "${zips[0]}")"
+echo "windows: every case passed for the five programs in $(basename "${zips[0]}")"
