@@ -240,7 +240,8 @@ export class Process {
                 view.setBigUint64(pointer + 16, RIGHTS_ALL, true);
                 return SUCCESS;
             },
-            fd_fdstat_set_flags: (fd) => (fd <= FOLDER_FD || this.openFiles.has(fd) ? SUCCESS : BADF),
+            fd_fdstat_set_flags: (fd) =>
+                fd <= FOLDER_FD || this.openFiles.has(fd) ? SUCCESS : BADF,
             fd_prestat_get: (fd, pointer) => {
                 if (fd !== FOLDER_FD) {
                     return BADF;
@@ -259,7 +260,8 @@ export class Process {
                 this.bytes(pointer, 1)[0] = ".".charCodeAt(0);
                 return SUCCESS;
             },
-            path_open: (fd, lookup, pathPointer, pathLength, oflags, base, inheriting, fdflags, fdPointer) => {
+            path_open: (fd, lookup, pathPointer, pathLength, oflags, ...rest) => {
+                const fdPointer = rest[rest.length - 1]; // after the rights and the flags
                 if (fd !== FOLDER_FD) {
                     return fd <= 2 ? NOTDIR : BADF;
                 }

@@ -3,10 +3,10 @@
 // worker answers with {output} for what the program writes, and {status, files} at its end.
 import { Process } from "./wasi.js";
 
-let process = null;
+let current = null; // the run under way
 
 async function start(program, files) {
-    process = new Process({
+    current = new Process({
         files,
         output: (bytes) => postMessage({ output: bytes }, [bytes.buffer]),
     });
@@ -18,8 +18,8 @@ async function start(program, files) {
             throw new Error(`programs/${program}.wasm: ${response.status} ${response.statusText}`);
         }
         const module = await WebAssembly.compile(await response.arrayBuffer());
-        const status = await process.run(module);
-        postMessage({ status, files: Object.fromEntries(process.files) });
+        const status = await current.run(module);
+        postMessage({ status, files: Object.fromEntries(current.files) });
     } catch (error) {
         postMessage({ failure: String(error) });
     }
@@ -29,6 +29,6 @@ onmessage = ({ data }) => {
     if (data.program) {
         start(data.program, data.files);
     } else if (data.input) {
-        process?.type(data.input);
+        current?.type(data.input);
     }
 };

@@ -34,9 +34,8 @@ before(async () => {
     assert.ok(existsSync(join(site, "index.html")), `no site in ${site}: npm run build`);
     const port = await freePort();
     base = `http://127.0.0.1:${port}`;
-    server = spawn("python3", ["-m", "http.server", "--bind", "127.0.0.1", "--directory", site, String(port)], {
-        stdio: "ignore",
-    });
+    const serve = ["-m", "http.server", "--bind", "127.0.0.1", "--directory", site, String(port)];
+    server = spawn("python3", serve, { stdio: "ignore" });
     for (let tries = 0; ; ++tries) {
         try {
             await fetch(`${base}/index.html`);
@@ -84,7 +83,9 @@ function onScreen(text) {
 async function expectScreen(page, expected) {
     const wanted = onScreen(expected);
     try {
-        await page.waitForFunction((text) => window.terminalText() === text, wanted, { timeout: 10000 });
+        await page.waitForFunction((text) => window.terminalText() === text, wanted, {
+            timeout: 10000,
+        });
     } catch {
         assert.equal(await page.evaluate(() => window.terminalText()), wanted);
     }
@@ -139,13 +140,12 @@ async function session(program, steps, { files } = {}) {
 
 // The page shows that the program has ended, with its status, and offers to run it again.
 async function expectEnd(page, program, status) {
-    await page.waitForFunction(
-        (text) => document.getElementById("status").textContent === text,
-        `${program} ended with exit status ${status}.`,
-        { timeout: 10000 },
-    ).catch(async () =>
-        assert.equal(await page.textContent("#status"), `${program} ended with exit status ${status}.`),
-    );
+    const ended = `${program} ended with exit status ${status}.`;
+    await page
+        .waitForFunction((text) => document.getElementById("status").textContent === text, ended, {
+            timeout: 10000,
+        })
+        .catch(async () => assert.equal(await page.textContent("#status"), ended));
     assert.equal(await page.textContent("#run"), "Run again");
 }
 
@@ -200,12 +200,15 @@ test("arraymenu: three elements, their statistics, then the exit choice", async 
 
 const EMPLOYEE_COUNT = "Nhap so nhan vien (1-100): ";
 
-test("payroll: a bad answer is asked again, an answer edited with Backspace, one employee", async () => {
+test("payroll: refused answers asked again, one edited with Backspace, one employee", async () => {
     const { page, screen } = await session("payroll", [
         [EMPLOYEE_COUNT, "abc\n"],
         ["Nhap khong hop le. Vui long nhap so nguyen.\n" + EMPLOYEE_COUNT, "0\n"],
         ["Gia tri phai nam trong [1 - 100]. Vui long nhap lai.\n" + EMPLOYEE_COUNT, "2\b1\n"],
-        ["\n===== CHI TIET LUONG NHAN VIEN =====\n\n--- Nhan vien 1 ---\nNhap luong co ban: ", "20000000\n"],
+        [
+            "\n===== CHI TIET LUONG NHAN VIEN =====\n\n--- Nhan vien 1 ---\nNhap luong co ban: ",
+            "20000000\n",
+        ],
         [
             "Luong co ban: 20000000.00\n" +
                 "Phu cap: 2000000.00\n" +
@@ -237,7 +240,7 @@ test("payroll: Ctrl-D at a prompt ends the input", async () => {
     await finish(page);
 });
 
-test("hollowtri: a height typed, edited with Backspace, the triangle; Ctrl-D, then run again", async () => {
+test("hollowtri: a height edited with Backspace, the triangle; run again, Ctrl-D", async () => {
     const { page, screen } = await session("hollowtri", [["Nhap n: ", "5\b4\n"]]);
     await expectScreen(page, screen + "OUTPUT:\n*******\n *   *\n  * *\n   *\n");
     await expectEnd(page, "hollowtri", 0);
@@ -255,7 +258,8 @@ test("numstats: input.txt from the page, output1.txt shown after the run", async
     const { page } = await session("numstats", [], { files: { "input.txt": "3\n4 -2 10\n" } });
     await expectEnd(page, "numstats", 0);
     await expectScreen(page, "Results are writen to file output.txt\n");
-    assert.equal(await page.textContent("#output-file"), "Sum: 12\nAverage: 4.00\nMax: 10\nMin: -2\n");
+    const results = "Sum: 12\nAverage: 4.00\nMax: 10\nMin: -2\n";
+    assert.equal(await page.textContent("#output-file"), results);
 
     // A list with no valid count: the message, status 1, and no result file left.
     await page.fill("#input-file", "0\n");
