@@ -1,0 +1,22 @@
+# Builds the programs as WebAssembly modules for WASI (preview 1) with Debian's clang 14 and its
+# wasm32 C and C++ libraries (wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32,
+# libclang-rt-14-dev-wasm32, lld-14). The programs come out as PROGRAM.wasm, to be run by a WASI
+# host such as tests/wasi-run.mjs or the page in web/.
+set(CMAKE_SYSTEM_NAME WASI) # described by Platform/WASI.cmake beside this file
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+
+set(CMAKE_CXX_COMPILER clang++-14)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# Debian keeps the wasm32 headers and libraries under /usr/include/wasm32-wasi and
+# /usr/lib/wasm32-wasi, which clang finds from this root.
+set(CMAKE_SYSROOT /usr)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+# The wasm32 C++ library is built without exceptions, and the programs throw none.
+set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
+# Debian's wasm32 libraries carry debugging sections, four fifths of each module; a page
+# downloads the programs, so they are left out.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--strip-debug)
+
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Checks the WebAssembly programs: builds them (`cmake --workflow --preset wasm`) and runs the
+# program test tables against build/wasm/bin/*.wasm under Node's WASI, started by
+# tests/wasi-run.mjs, the same cases as for the programs built here. Two kinds of case cannot
+# hold there and skip themselves, saying why:
+#   closed-output  Node opens /dev/null in place of a standard stream that is closed when it
+#                  starts, so the program's writes succeed and endless input never ends.
+#   symlinks       WASI confines a program to the folder it is given: a symbolic link there
+#                  that leads out of it (to /dev/full) cannot be opened.
+# A full device, a folder as standard input and a reader gone away all reach the program as
+# failed reads or writes, as on this system (Node ignores SIGPIPE, so writes fail with EPIPE).
+#   tests/wasm.sh
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+programs=(dailysales numstats arraymenu payroll hollowtri)
+cd "$root"
+
+command -v node >/dev/null || {
+    echo "wasm: this check needs Node 20 or newer (Debian's nodejs)" >&2
+    exit 1
+}
+
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+# step TITLE COMMAND...: runs COMMAND, showing its log only when it fails.
+step() {
+    echo "wasm: $1"
+    shift
+    "$@" >"$log" 2>&1 || {
+        cat "$log"
+        echo "wasm: failed: $*" >&2
+        exit 1
+    }
+}
+
+step "building the .wasm programs" cmake --workflow --preset wasm
+step "building the tests" cmake --preset default
+step "building the tests" cmake --build build/default -j2 --target "${programs[@]/%/_test}"
+
+export TEST_RUNNER="$root/tests/wasi-run.mjs" TEST_PROGRAM_DIR="$root/build/wasm/bin"
+export TEST_PROGRAM_SUFFIX=.wasm TEST_LACKS="closed-output symlinks"
+failed=()
+for program in "${programs[@]}"; do
+    echo "wasm: $program.wasm"
+    "build/default/bin/${program}_test" --gtest_brief=1 || failed+=("$program")
+done
+
+if [[ ${#failed[@]} -ne 0 ]]; then
+    echo "wasm: failed: ${failed[*]}" >&2
+    exit 1
+fi
+echo "wasm: every case that can hold under WASI passed for the five .wasm programs"
