@@ -98,7 +98,8 @@ gzip -9n <"$root/CHANGELOG" | cmp -s - "$work/deb$doc/changelog.gz" ||
 sed -n '/^Copyright (c) /,$p' "$root/LICENSE" | tail -n +3 >"$work/licence"
 sed -n '/^License: Expat$/,$p' "$work/deb$doc/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' |
     cmp -s "$work/licence" - || fail "the .deb's copyright file does not hold the licence's text"
-grep -q -x "Copyright: $(sed -n 's/^Copyright (c) //p' "$root/LICENSE")" "$work/deb$doc/copyright" ||
+holders="$(sed -n 's/^Copyright (c) //p' "$root/LICENSE")"
+grep -q -x -F "Copyright: $holders" "$work/deb$doc/copyright" ||
     fail "the .deb's copyright file does not name the licence's copyright holders"
 
 # The protections the optimised build asks for, as hardening-check sees them. It cannot always
