@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Checks the packages that `cmake --workflow --preset package` makes: each holds the five
-# programs and their manual pages and nothing else, the .deb has a version, a maintainer and a
-# summary and depends on the C library alone, and the programs taken out of either package run
-# by themselves, without the C++ runtime.
+# programs, their manual pages, the licence and the changelog and nothing else; the .deb has
+# its control fields, depends on the C library alone and passes Debian's lintian without an
+# error or a warning; its programs are hardened as hardening-check (Debian's devscripts) sees
+# it, and no package's program holds a build path or a .comment section; the programs taken
+# out of either package run by themselves, without the C++ runtime.
 #   tests/packages.sh [FOLDER]      (default: build/release/packages)
 set -euo pipefail
+
+for tool in lintian hardening-check; do
+    command -v "$tool" >/dev/null || {
+        echo "packages: $tool is missing (sudo apt-get install lintian devscripts)"
+        exit 1
+    }
+done
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 folder="${1:-$root/build/release/packages}"
@@ -38,7 +47,11 @@ same_lines() {
 }
 
 # The file lists, directories left out.
-expected_deb="" expected_tarball=""
+doc=/usr/share/doc/consoleprograms
+expected_deb="./usr/share/lintian/overrides/consoleprograms"$'\n'
+expected_deb+=".$doc/copyright"$'\n'".$doc/changelog.gz"$'\n'
+expected_tarball="$top/share/doc/consoleprograms/LICENSE"$'\n'
+expected_tarball+="$top/share/doc/consoleprograms/CHANGELOG"$'\n'
 for program in "${programs[@]}"; do
     expected_deb+="./usr/bin/$program"$'\n'"./usr/share/man/man1/$program.1.gz"$'\n'
     expected_tarball+="$top/bin/$program"$'\n'"$top/share/man/man1/$program.1"$'\n'
@@ -55,6 +68,10 @@ version="$(dpkg-deb -f "$deb" Version)"
 for field in Maintainer Description; do
     [[ -n "$(dpkg-deb -f "$deb" "$field")" ]] || fail "the .deb has no $field"
 done
+[[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ]] ||
+    fail "the .deb's description has no extended description of a few lines"
+[[ "$(dpkg-deb -f "$deb" Section Priority)" == $'Section: utils\nPriority: optional' ]] ||
+    fail "the .deb should be in section utils with priority optional"
 depends="$(dpkg-deb -f "$deb" Depends)"
 [[ "$depends" =~ ^libc6(\ \(\>=\ [0-9.]+\))?$ ]] ||
     fail "the .deb should depend on the C library alone, not on '$depends'"
@@ -62,6 +79,52 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -x "$deb" "$work/deb"
 mkdir "$work/tarball"
 tar -xzf "$tarball" -C "$work/tarball"
+
+# Debian's own checks: lintian overrides only what packaging/lintian-overrides names.
+if ! lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1; then
+    fail "lintian found errors or warnings in $(basename "$deb"):"
+    cat "$work/lintian"
+fi
+
+# The licence and the changelog are the ones in the source tree: the .deb's copyright file
+# holds the licence's text in Debian's form, and its changelog.gz is compressed without a name
+# or a time.
+cmp -s "$work/tarball/$top/share/doc/consoleprograms/LICENSE" "$root/LICENSE" ||
+    fail "the tarball's LICENSE differs from LICENSE"
+cmp -s "$work/tarball/$top/share/doc/consoleprograms/CHANGELOG" "$root/CHANGELOG" ||
+    fail "the tarball's CHANGELOG differs from CHANGELOG"
+gzip -9n <"$root/CHANGELOG" | cmp -s - "$work/deb$doc/changelog.gz" ||
+    fail "the .deb's changelog.gz is not CHANGELOG compressed by gzip -9n"
+sed -n '/^Copyright (c) /,$p' "$root/LICENSE" | tail -n +3 >"$work/licence"
+sed -n '/^License: Expat$/,$p' "$work/deb$doc/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' |
+    cmp -s "$work/licence" - || fail "the .deb's copyright file does not hold the licence's text"
+holders="$(sed -n 's/^Copyright (c) //p' "$root/LICENSE")"
+grep -q -x -F "Copyright: $holders" "$work/deb$doc/copyright" ||
+    fail "the .deb's copyright file does not name the licence's copyright holders"
+
+# The protections the optimised build asks for, as hardening-check sees them. It cannot always
+# see fortified calls or control-flow protection through the statically linked C++ runtime, so
+# what it says of those is shown, not required.
+for program in "${programs[@]}"; do
+    hardening-check "$work/deb/usr/bin/$program" >"$work/hardening" 2>&1 || true
+    for protection in "Position Independent Executable" "Stack protected" \
+        "Read-only relocations" "Immediate binding"; do
+        grep -q "^ $protection: yes" "$work/hardening" ||
+            fail "hardening-check does not find $program's $protection:" \
+                "$(grep "^ $protection:" "$work/hardening")"
+    done
+    echo "packages: $program:" $(grep -E '^ (Fortify|Control flow|Stack clash)' "$work/hardening" |
+        sed 's/^ //; s/,.*//' | paste -sd ';' | sed 's/;/; /g')
+done
+
+# No build path and no compiler notes in the packaged programs.
+for bin in "$work/deb/usr/bin" "$work/tarball/$top/bin"; do
+    for program in "${programs[@]}"; do
+        ! grep -q -F "$root" "$bin/$program" || fail "$bin/$program holds the build path $root"
+        ! readelf -S -W "$bin/$program" | grep -q -F ' .comment ' ||
+            fail "$bin/$program has a .comment section"
+    done
+done
 
 # The manual pages are the ones in the source tree.
 for program in "${programs[@]}"; do
@@ -112,5 +175,5 @@ if [[ $failures -ne 0 ]]; then
     echo "packages: $failures failed checks"
     exit 1
 fi
-echo "packages: $(basename "$deb") and $(basename "$tarball") hold the five programs and" \
-    "their manual pages, and the programs run"
+echo "packages: $(basename "$deb") and $(basename "$tarball") hold the five programs, their" \
+    "manual pages, the licence and the changelog; lintian passes; the programs are hardened and run"

@@ -43,7 +43,7 @@ zips=(build/windows/packages/*.zip)
 mkdir "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$root/${zips[0]}")
 folders=("$work"/zip/*/)
-expected="$(printf '%s\n' README.txt "${programs[@]/%/.exe}" | sort)"
+expected="$(printf '%s\n' LICENSE README.txt "${programs[@]/%/.exe}" | sort)"
 found="$(cd "${folders[0]}" && find . -type f -printf '%P\n' | sort)"
 if [[ "$found" != "$expected" ]]; then
     echo "windows: the zip should hold" $expected "and nothing else, not" $found >&2

@@ -1,0 +1,66 @@
+# Run by CPack on the staged files before it makes each package.
+set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+set(read_only OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(listable OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+    WORLD_EXECUTE)
+
+# The compilers' notes (.comment: which compiler built each part) serve no one who runs the
+# programs, and Debian's checks ask that a package leave them out.
+if(CPACK_GENERATOR MATCHES "^(DEB|TGZ)$" AND CPACK_CONSOLEPROGRAMS_OBJCOPY)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false "${staged}/*")
+    list(FILTER files INCLUDE REGEX "/bin/[^/]+$")
+    foreach(program IN LISTS files)
+        execute_process(COMMAND "${CPACK_CONSOLEPROGRAMS_OBJCOPY}" --remove-section=.comment
+            "${program}" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
+
+if(CPACK_GENERATOR STREQUAL "DEB")
+    # Debian keeps manual pages compressed, with no name or time stamp inside, so that the same
+    # pages always make the same package.
+    file(GLOB_RECURSE pages "${staged}/*.1")
+    foreach(page IN LISTS pages)
+        execute_process(COMMAND gzip -9n "${page}" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+
+    # Debian's documentation folder holds the licence as `copyright`, in Debian's
+    # machine-readable form (the MIT licence is "Expat" there), and, for a package made by
+    # the project itself, the changelog as changelog.gz. Both are made from the files installed
+    # with the programs, so there is one text of each.
+    file(GLOB_RECURSE licence "${staged}/LICENSE")
+    get_filename_component(doc "${licence}" DIRECTORY)
+    file(STRINGS "${doc}/LICENSE" lines)
+    set(copyright "")
+    set(text "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^Copyright \\(c\\) (.*)$")
+            set(copyright "${CMAKE_MATCH_1}")
+        elseif(NOT copyright STREQUAL "" AND NOT "${line}${text}" STREQUAL "")
+            if(NOT line STREQUAL "")
+                string(APPEND text " ${line}\n")
+            else()
+                string(APPEND text " .\n")
+            endif()
+        endif()
+    endforeach()
+    file(WRITE "${doc}/copyright"
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+        "Upstream-Name: ${CPACK_PACKAGE_NAME}\n\n"
+        "Files: *\nCopyright: ${copyright}\nLicense: Expat\n${text}")
+    file(CHMOD "${doc}/copyright" PERMISSIONS ${read_only})
+    file(REMOVE "${doc}/LICENSE")
+    file(RENAME "${doc}/CHANGELOG" "${doc}/changelog")
+    execute_process(COMMAND gzip -9n "${doc}/changelog" COMMAND_ERROR_IS_FATAL ANY)
+
+    # lintian's overrides, each with its reason, where lintian looks for them.
+    set(overrides "${doc}/../../lintian/overrides")
+    file(MAKE_DIRECTORY "${overrides}")
+    file(CHMOD "${overrides}" "${overrides}/.." PERMISSIONS ${listable})
+    file(COPY_FILE "${CPACK_CONSOLEPROGRAMS_SOURCE_DIR}/packaging/lintian-overrides"
+        "${overrides}/${CPACK_PACKAGE_NAME}")
+    file(CHMOD "${overrides}/${CPACK_PACKAGE_NAME}" PERMISSIONS ${read_only})
+elseif(CPACK_GENERATOR STREQUAL "ZIP")
+    # Windows has no man to read the manual pages, so the zip leaves them out and carries
+    # README.txt instead. The .tar.gz holds them as `cmake --install` installs them.
+    file(REMOVE_RECURSE "${staged}/share")
+endif()
