@@ -27,11 +27,15 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
                 COMMAND_ERROR_IS_FATAL ANY)
         endif()
     else()
-        # The zip holds files alone, no folders, as CPack makes it.
+        # The zip holds files alone, no folders, as CPack makes it. A zip records local times,
+        # so its members are dated in UTC, whatever the builder's time zone.
         file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${unpacked}" "${unpacked}/*")
         list(SORT files)
         file(REMOVE "${package}")
-        execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip ${files}
+        string(TIMESTAMP date "%Y-%m-%d %H:%M:%S" UTC) # SOURCE_DATE_EPOCH
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0
+                "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--mtime=${date}" ${files}
             WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
     endif()
     file(REMOVE_RECURSE "${unpacked}")
