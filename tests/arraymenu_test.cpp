@@ -248,9 +248,14 @@ TEST(arraymenu, write_error_is_not_success) {
         PROGRAM, {.input = "1 3 1 2 3\n2\n3 2\n4\n5\n", .outputPath = "/dev/full"}));
 }
 
-// Each invalid choice writes the menu again, so endless input makes endless output.
+// Each invalid choice writes the menu again, so endless input makes endless output; endless
+// white space asks nothing more, yet must not be read on once a write has failed.
 TEST(arraymenu, failed_write_ends_endless_input) {
     test::expectEndsAtFailedWrite(PROGRAM, "0\n");
+    for (const char* blank : {"\n", " "}) {
+        SCOPED_TRACE("endless \"" + test::visible(blank) + "\"");
+        test::expectEndsAtFailedWrite(PROGRAM, blank, test::FailedWrites::exceptGoneReader);
+    }
 }
 
 // A long scripted session writes far more than its reader may take.

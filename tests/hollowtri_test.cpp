@@ -86,6 +86,16 @@ TEST(hollowtri, write_error_is_not_success) {
         test::runProgram(PROGRAM, {.input = "3\n", .outputPath = "/dev/full"}));
 }
 
+// The largest height draws until its write fails. Endless white space asks nothing more, yet
+// must not be read on once the prompt's write has failed.
+TEST(hollowtri, failed_write_ends_endless_input) {
+    test::expectEndsAtFailedWrite(PROGRAM, "2147483647\n");
+    for (const char* blank : {"\n", " "}) {
+        SCOPED_TRACE("endless \"" + test::visible(blank) + "\"");
+        test::expectEndsAtFailedWrite(PROGRAM, blank, test::FailedWrites::exceptGoneReader);
+    }
+}
+
 // The largest height streams billions of asterisks; a reader that stops must stop it too.
 TEST(hollowtri, closed_pipe_ends_largest_height_quietly) {
     const test::Run run =

@@ -424,9 +424,13 @@ TEST(payroll, write_error_is_not_success) {
         test::runProgram(PROGRAM, {.input = "1\n5000000\n", .outputPath = "/dev/full"}));
 }
 
-// Each rejected answer writes a message and the prompt, so endless input makes endless output.
+// Each rejected answer writes a message and the prompt, so endless input makes endless output,
+// endless white space too: empty lines, or blanks that fill one answer after another.
 TEST(payroll, failed_write_ends_endless_input) {
-    test::expectEndsAtFailedWrite(PROGRAM, "x\n");
+    for (const char* answer : {"x\n", "\n", " "}) {
+        SCOPED_TRACE("endless \"" + test::visible(answer) + "\"");
+        test::expectEndsAtFailedWrite(PROGRAM, answer);
+    }
 }
 
 // Every rejected answer is answered, so a long input of them is a long output; a reader that
