@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -70,11 +72,21 @@ void write(std::string_view text) {
     output.used += text.size();
 }
 
-// Numbers are plain ASCII here, so they are written without the locale.
-template <typename Number, typename... Format> void writeNumber(Number value, Format... format) {
-    std::array<char, 32> text;
-    const char* end = std::to_chars(text.data(), text.data() + text.size(), value, format...).ptr;
-    write({text.data(), static_cast<std::size_t>(end - text.data())});
+// Integers are plain ASCII digits, written without the locale.
+template <typename Integer> void writeNumber(Integer value) {
+    std::array<char, 24> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    write({digits.data(), static_cast<std::size_t>(end - digits.data())});
+}
+
+// An average, as %.2f writes it. It is written once a statistics choice, so the C library's
+// own formatting costs little; the program never sets a locale, so its point is always '.'.
+// (The C++ library's to_chars for doubles would bring tables that take some 300 kB more memory.)
+// The longest is a sign, the 309 digits of the largest double, a point and two decimals.
+void writeAverage(double value) {
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 6> text;
+    const int length = std::snprintf(text.data(), text.size(), "%.2f", value);
+    write({text.data(), static_cast<std::size_t>(std::max(length, 0))});
 }
 
 constexpr int END = -1;
@@ -230,7 +242,7 @@ void caculatestatistics(const int* arr, int size) {
     write("Sum = ");
     writeNumber(sum);
     write("\nAverage = ");
-    writeNumber(avg, std::chars_format::fixed, 2);
+    writeAverage(avg);
     write("\nMaximum = ");
     writeNumber(max);
     write("\nMinimum = ");

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -71,14 +72,14 @@ void writeNumber(int value) {
     write({digits.data(), static_cast<std::size_t>(end - digits.data())});
 }
 
-// An amount as %.2f writes it. The longest is a sign, the 309 digits of the largest double, a
-// point and two decimals.
+// An amount, as %.2f writes it. Only a few are written a run, so the C library's own
+// formatting costs little; the program never sets a locale, so its point is always '.'. (The
+// C++ library's to_chars for doubles would bring tables that take some 300 kB more memory.)
+// The longest is a sign, the 309 digits of the largest double, a point and two decimals.
 void writeAmount(double value) {
-    std::array<char, std::numeric_limits<double>::max_exponent10 + 5> text;
-    const char* end =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2)
-            .ptr;
-    write({text.data(), static_cast<std::size_t>(end - text.data())});
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 6> text;
+    const int length = std::snprintf(text.data(), text.size(), "%.2f", value);
+    write({text.data(), static_cast<std::size_t>(std::max(length, 0))});
 }
 
 // Takes the next chunk of standard input, after flushing standard output: every prompt is then
