@@ -45,9 +45,9 @@ best_seconds() {
     awk -v a="${best[0]}" -v b="${best[1]}" 'BEGIN { printf "%.4f %.4f\n", a / 1e9, b / 1e9 }'
 }
 
-# ratio A B: A / B with two decimals.
+# ratio A B: A / B with two decimals, or four below 0.1, so that a small ratio still shows.
 ratio() {
-    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
+    awk -v a="$1" -v b="$2" 'BEGIN { printf a / b < 0.1 ? "%.4f" : "%.2f", a / b }'
 }
 
 # peak_memory INPUT OURS REFERENCE: the peak resident memory of a run of OURS and of REFERENCE,
