@@ -4,11 +4,13 @@
 # each salary preceded by REJECTED refused answers (words, empty lines, negative amounts,
 # numbers after a letter). Both transcripts must be byte for byte the same. Prints both times and
 # their ratio, then both instruction counts and their ratio, then both peak memories.
-#   bench/payroll.sh [REJECTED] [RUNS]      (defaults: 1000 and 5; the best run of each counts)
+#   bench/payroll.sh [REJECTED] [RUNS]      (defaults: 1000 and 20; the best run of each counts:
+#                                            a run lasts a few milliseconds, so a busy moment of
+#                                            the machine weighs on it more than on the others)
 set -euo pipefail
 
 rejected="${1:-1000}"
-runs="${2:-5}"
+runs="${2:-20}"
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build_release
 cc -O2 -o "$work/stdio" "$root/bench/payroll_stdio.c"
