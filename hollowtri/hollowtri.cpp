@@ -64,12 +64,12 @@ struct Input {
 
 constexpr int END = -1;
 
-// Takes the next chunk of standard input, after flushing standard output: the prompt is then
-// on screen before a wait, and once its write has failed nothing more is read, however much
-// white space may follow. One character is waited for through the stream, not taken straight
-// from its buffer, because the buffer throws on a read error (input from a directory, a closed
-// descriptor) where the stream reports the end; the rest of the chunk is what the stream
-// already holds.
+// The next character of standard input, or END. A used-up chunk is followed by the next one
+// only after a flush of standard output: the prompt is then on screen before a wait, and once
+// its write has failed nothing more is read, however much white space may follow. One
+// character is waited for through the stream, not taken straight from its buffer, because the
+// buffer throws on a read error (input from a directory, a closed descriptor) where the stream
+// reports the end; the rest of the chunk is what the stream already holds.
 int peek(Input& input) {
     if (input.next < input.end) {
         return static_cast<unsigned char>(input.bytes[input.next]);
