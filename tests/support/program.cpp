@@ -421,6 +421,7 @@ void expectEndsAtFailedWrite(const std::string& program, const std::string& inpu
     const char* names[] = {"standard output on /dev/full", "standard output closed",
                            "reader gone, SIGPIPE ignored"};
     const char* needs[] = {"dev-full", "closed-output", "sigpipe"};
+    // The gone reader is the last of the failures.
     const std::size_t count =
         which == FailedWrites::all ? std::size(failures) : std::size(failures) - 1;
     for (std::size_t k = 0; k < count; ++k) {
