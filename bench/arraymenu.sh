@@ -2,7 +2,8 @@
 # Times arraymenu against the same dialogue written plainly with C stdio, both fed one scripted
 # session (an entry of 100 elements, then PASSES menu passes mixing listing, search, statistics
 # and invalid choices, then the exit choice) with their output into /dev/null. Both outputs are
-# first checked to be byte-identical. Prints both times and the ratio (ours / stdio).
+# first checked to be byte-identical. Prints both times and the ratio (ours / stdio), then both
+# instruction counts and their ratio, then both peak memories.
 #   bench/arraymenu.sh [PASSES] [RUNS]      (defaults: 50000 and 5; the best run of each counts)
 set -euo pipefail
 
@@ -34,4 +35,5 @@ read -r ours_seconds stdio_seconds < <(best_seconds "$work/session" "$ours" "$wo
 echo "$passes passes, $(wc -c <"$work/session") bytes in, $(wc -c <"$work/ours.out") bytes out:" \
     "arraymenu ${ours_seconds}s, stdio ${stdio_seconds}s, ratio" \
     "$(ratio "$ours_seconds" "$stdio_seconds")"
+instructions "$work/session" "$ours" "$work/stdio"
 peak_memory "$work/session" "$ours" "$work/stdio"

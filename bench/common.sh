@@ -45,9 +45,9 @@ best_seconds() {
     awk -v a="${best[0]}" -v b="${best[1]}" 'BEGIN { printf "%.4f %.4f\n", a / 1e9, b / 1e9 }'
 }
 
-# ratio A B: A / B with two decimals.
+# ratio A B: A / B with two decimals, or four below 0.1, so that a small ratio still shows.
 ratio() {
-    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
+    awk -v a="$1" -v b="$2" 'BEGIN { printf a / b < 0.1 ? "%.4f" : "%.2f", a / b }'
 }
 
 # peak_memory INPUT OURS REFERENCE: the peak resident memory of a run of OURS and of REFERENCE,
@@ -70,4 +70,32 @@ median_peak_kb() {
         /usr/bin/time -f %M -o "$work/peak" "$2" <"$1" >/dev/null
         tail -n 1 "$work/peak"
     done | sort -n | awk '{ kb[NR] = $1 } END { print kb[int((NR + 1) / 2)] }'
+}
+
+# instructions INPUT OURS REFERENCE: the instructions a run of OURS and of REFERENCE executes, each
+# reading INPUT, as counted by callgrind (Debian's valgrind package), in millions, and their
+# ratio. A count does not change with the load of the machine as a time does. Runs under
+# callgrind are some fifty times slower than alone.
+instructions() {
+    local ours reference
+    if ! command -v valgrind >/dev/null; then
+        echo "instructions: no valgrind (Debian's valgrind package)"
+        return
+    fi
+    ours=$(instruction_count "$1" "$2")
+    reference=$(instruction_count "$1" "$3")
+    echo "instructions: $(millions "$ours"), reference $(millions "$reference"), ratio" \
+        "$(ratio "$ours" "$reference") (below 1 is fewer)"
+}
+
+# instruction_count INPUT PROGRAM: the instructions of one run of PROGRAM reading INPUT.
+instruction_count() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" <"$1" >/dev/null \
+        2>"$work/callgrind"
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind"
+}
+
+# millions COUNT: COUNT in millions, with one decimal, as "12.3M".
+millions() {
+    awk -v n="$1" 'BEGIN { printf "%.1fM", n / 1e6 }'
 }

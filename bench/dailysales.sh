@@ -2,7 +2,8 @@
 # Times dailysales against the same dialogue written plainly with C stdio, both fed the same
 # scripted session from a file and writing into /dev/null. The session enters 100 days, then
 # makes PASSES menu passes that cycle through the listing, both sorted views, a search and an
-# invalid choice, then exits. Both transcripts must be byte for byte the same.
+# invalid choice, then exits. Both transcripts must be byte for byte the same. Prints both times
+# and their ratio, then both instruction counts and their ratio, then both peak memories.
 #   bench/dailysales.sh [PASSES] [RUNS]     (defaults: 50000 and 5; the best run of each counts)
 set -euo pipefail
 
@@ -31,4 +32,5 @@ read -r ours_time stdio_time < <(best_seconds "$work/session" "$ours" "$work/std
 bytes=$(wc -c <"$work/ours.out")
 echo "$passes passes, $bytes bytes, same transcript: dailysales ${ours_time}s," \
     "C stdio ${stdio_time}s, ratio $(ratio "$ours_time" "$stdio_time") (below 1 is faster)"
+instructions "$work/session" "$ours" "$work/stdio"
 peak_memory "$work/session" "$ours" "$work/stdio"

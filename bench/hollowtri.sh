@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times hollowtri against the same triangle written one character at a time with putchar,
 # both into /dev/null, and prints the ratio of their times (below 1 is faster) and how many
-# times faster hollowtri is.
+# times faster hollowtri is, then both instruction counts and their ratio, then both peak
+# memories.
 #   bench/hollowtri.sh [HEIGHT] [RUNS]      (defaults: 10000 and 5; the best run of each counts)
 set -euo pipefail
 
@@ -18,4 +19,5 @@ bytes=$("$root/build/release/bin/hollowtri" <"$work/height" | wc -c)
 echo "height $height, $bytes bytes: hollowtri ${ours}s, putchar ${reference}s," \
     "ratio $(ratio "$ours" "$reference") (below 1 is faster)," \
     "$(ratio "$reference" "$ours") times faster"
+instructions "$work/height" "$root/build/release/bin/hollowtri" "$work/putchar"
 peak_memory "$work/height" "$root/build/release/bin/hollowtri" "$work/putchar"

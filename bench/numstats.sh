@@ -3,7 +3,8 @@
 # 1000 values from input.txt. A run lasts a few milliseconds, almost all of it the start of a
 # process, so a busy machine makes single runs far apart: the two programs are started STARTS
 # times each, taking turns, every start is timed alone, and the median start of each counts.
-# Both the printed line and output1.txt must be byte for byte the same.
+# Both the printed line and output1.txt must be byte for byte the same. Prints both median
+# times and their ratio, then both instruction counts and their ratio, then both peak memories.
 #   bench/numstats.sh [STARTS] [RUNS]       (defaults: 1000 and 5; RUNS is for peak memory)
 set -euo pipefail
 
@@ -50,4 +51,5 @@ ours_us=$(median_of 1)
 stdio_us=$(median_of 2)
 echo "1000 values, $starts starts each, same results: numstats ${ours_us} us a start," \
     "C stdio ${stdio_us} us, ratio $(ratio "$ours_us" "$stdio_us") (below 1 is faster)"
+instructions /dev/null "$ours" "$work/stdio"
 peak_memory /dev/null "$ours" "$work/stdio"

@@ -2,7 +2,8 @@
 # Times payroll against the same dialogue written plainly with C stdio, both fed one scripted
 # session from a file and writing into /dev/null: a few refused counts, then 100 employees,
 # each salary preceded by REJECTED refused answers (words, empty lines, negative amounts,
-# numbers after a letter). Both transcripts must be byte for byte the same.
+# numbers after a letter). Both transcripts must be byte for byte the same. Prints both times and
+# their ratio, then both instruction counts and their ratio, then both peak memories.
 #   bench/payroll.sh [REJECTED] [RUNS]      (defaults: 1000 and 20; the best run of each counts:
 #                                            a run lasts a few milliseconds, so a busy moment of
 #                                            the machine weighs on it more than on the others)
@@ -35,4 +36,5 @@ read -r ours_seconds stdio_seconds < <(best_seconds "$work/session" "$ours" "$wo
 echo "100 employees, $rejected refused answers each, $(wc -c <"$work/ours.out") bytes out," \
     "same transcript: payroll ${ours_seconds}s, C stdio ${stdio_seconds}s," \
     "ratio $(ratio "$ours_seconds" "$stdio_seconds") (below 1 is faster)"
+instructions "$work/session" "$ours" "$work/stdio"
 peak_memory "$work/session" "$ours" "$work/stdio"

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -58,16 +60,91 @@ int exitStatus(int status) {
     return std::cout ? status : 1;
 }
 
+// Standard input is taken from the stream a chunk at a time.
+struct Input {
+    std::array<char, 4096> bytes;
+    std::size_t next;
+    std::size_t end;
+};
+
+constexpr int END = -1;
+
+// The next character of standard input, or END. A used-up chunk is followed by the next one
+// only after a flush of standard output: the prompt is then on screen before a wait, and once
+// its write has failed nothing more is read, however much white space may follow. One
+// character is waited for through the stream, not taken straight from its buffer, because the
+// buffer throws on a read error (input from a directory, a closed descriptor) where the stream
+// reports the end; the rest of the chunk is what the stream already holds.
+int peek(Input& input) {
+    if (input.next < input.end) {
+        return static_cast<unsigned char>(input.bytes[input.next]);
+    }
+    if (!std::cout.flush()) {
+        return END;
+    }
+    const int first = std::cin.get();
+    if (first == std::char_traits<char>::eof()) {
+        return END;
+    }
+    input.bytes[0] = std::char_traits<char>::to_char_type(first);
+    const std::streamsize more = std::cin.readsome(
+        input.bytes.data() + 1, static_cast<std::streamsize>(input.bytes.size() - 1));
+    input.next = 0;
+    input.end = 1 + static_cast<std::size_t>(more);
+    return first;
+}
+
+int advance(Input& input) {
+    ++input.next;
+    return peek(input);
+}
+
+bool isWhiteSpace(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The magnitude of a number stops growing here, just past every 32-bit value, so digits of
+// any length are read safely and a long number never wraps round into the range.
+constexpr std::int64_t BEYOND_32_BITS = std::int64_t{INT32_MAX} + 2;
+
+// The height: one integer after any white space, an optional sign and at least one digit,
+// ending at its first non-digit. Nothing when the input holds no such integer, or one beyond
+// 32 bits, or once standard output has failed.
+std::optional<std::int32_t> readHeight() {
+    Input input{};
+    int c = peek(input);
+    while (isWhiteSpace(c)) {
+        c = advance(input);
+    }
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        c = advance(input);
+    }
+    std::int64_t magnitude = 0;
+    bool hasDigits = false;
+    while (c >= '0' && c <= '9') {
+        hasDigits = true;
+        magnitude = std::min(magnitude * 10 + (c - '0'), BEYOND_32_BITS);
+        c = advance(input);
+    }
+    const std::int64_t number = negative ? -magnitude : magnitude;
+    if (!hasDigits || number < INT32_MIN || number > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(number);
+}
+
 } // namespace
 
 int main() {
     std::ios::sync_with_stdio(false);
 
     std::cout << "Nhap n: ";
-    int n = 0;
-    if (!(std::cin >> n)) {
+    const std::optional<std::int32_t> height = readHeight();
+    if (!height) {
         return exitStatus(1); // no height given: nothing to draw
     }
+    const std::int32_t n = *height;
 
     std::cout << "OUTPUT:\n";
     for (std::int64_t i = 0; i < n && std::cout; ++i) {

@@ -5,6 +5,7 @@
 // would cost more to set up than all the work they would do.
 #include "statistics.hpp"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,10 @@ bool isWhiteSpace(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// The magnitude of a number stops growing here, just past every 32-bit value, so digits of
+// any length are read safely and a long number never wraps round into the range.
+constexpr std::int64_t BEYOND_32_BITS = std::int64_t{INT32_MAX} + 2;
+
 // Reads one integer after any white space: an optional sign and at least one digit. It ends at
 // its first non-digit, which is left for the next read. False when there is no such integer
 // or it lies beyond 32 bits; a read error counts as the end of the file.
@@ -39,22 +44,19 @@ bool readInteger(std::FILE* in, int& value) {
     if (c == '-' || c == '+') {
         c = std::getc(in);
     }
-    // Digits past the 32-bit range are still read, but the magnitude stops growing there.
-    constexpr std::int64_t LIMIT = std::int64_t{1} << 31;
     std::int64_t magnitude = 0;
     bool hasDigits = false;
     while (c >= '0' && c <= '9') {
         hasDigits = true;
-        if (magnitude <= LIMIT) {
-            magnitude = magnitude * 10 + (c - '0');
-        }
+        magnitude = std::min(magnitude * 10 + (c - '0'), BEYOND_32_BITS);
         c = std::getc(in);
     }
     std::ungetc(c, in);
-    if (!hasDigits || magnitude > (negative ? LIMIT : LIMIT - 1)) {
+    const std::int64_t number = negative ? -magnitude : magnitude;
+    if (!hasDigits || number < INT32_MIN || number > INT32_MAX) {
         return false;
     }
-    value = static_cast<int>(negative ? -magnitude : magnitude);
+    value = static_cast<int>(number);
     return true;
 }
 

@@ -2,12 +2,12 @@
 // functions of the answer's text, kept here so that they can be checked on their own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string_view>
 
 // The longest number text converted. An answer holds 127 characters at most, so no answer
@@ -44,11 +44,13 @@ inline bool isSign(std::string_view text, std::size_t at) {
     return at < text.size() && (text[at] == '+' || text[at] == '-');
 }
 
+// The magnitude of a number stops growing here, just past every 32-bit value, so digits of
+// any length are read safely and a long number never wraps round into the range.
+inline constexpr std::int64_t BEYOND_32_BITS = std::int64_t{INT32_MAX} + 2;
+
 // The integer at the start of `answer`, checked against min..max (both included). Any number
-// of digits is read: the magnitude stops growing once it is past every 32-bit value, so a
-// long answer is out of range instead of wrapping round to some value inside it.
+// of digits is read, and a long answer is out of range instead of some value inside it.
 inline Verdict parseIntAnswer(std::string_view answer, int min, int max, int& value) {
-    constexpr std::int64_t BEYOND_32_BITS = std::int64_t{std::numeric_limits<int>::max()} + 2;
     std::size_t at = skipWhiteSpace(answer, 0);
     const bool negative = at < answer.size() && answer[at] == '-';
     if (isSign(answer, at)) {
@@ -59,8 +61,8 @@ inline Verdict parseIntAnswer(std::string_view answer, int min, int max, int& va
         return Verdict::NotANumber;
     }
     std::int64_t magnitude = 0;
-    for (; at < digitsEnd && magnitude < BEYOND_32_BITS; ++at) {
-        magnitude = magnitude * 10 + (answer[at] - '0');
+    for (; at < digitsEnd; ++at) {
+        magnitude = std::min(magnitude * 10 + (answer[at] - '0'), BEYOND_32_BITS);
     }
     const std::int64_t number = negative ? -magnitude : magnitude;
     if (number < min || number > max) {

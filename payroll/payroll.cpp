@@ -3,11 +3,14 @@
 #include "answer_parsing.hpp"
 #include "pay_rules.hpp"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
-#include <iomanip>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,88 @@ namespace {
 // terminating zero, so a longer line arrives as several answers.
 constexpr std::size_t ANSWER_LIMIT = 127;
 using Buffer = std::array<char, ANSWER_LIMIT + 1>;
+
+// Standard input is taken from the stream a chunk at a time, and standard output is gathered
+// here and handed to the stream whole: a call into the stream for every character, text or
+// number would cost more than all the rest of a run. The chunk holds only what standard input
+// has delivered and no answer has taken yet.
+constexpr std::size_t BUFFER_SIZE = 8192;
+
+struct Input {
+    std::array<char, BUFFER_SIZE> bytes;
+    std::size_t next;
+    std::size_t end;
+};
+
+struct Output {
+    std::array<char, BUFFER_SIZE> bytes;
+    std::size_t used;
+};
+
+Input input{};
+Output output{};
+
+void handOver(const char* text, std::size_t length) {
+    std::cout.write(text, static_cast<std::streamsize>(length));
+}
+
+// False once any write has failed.
+bool flushOutput() {
+    handOver(output.bytes.data(), output.used);
+    output.used = 0;
+    return static_cast<bool>(std::cout.flush());
+}
+
+void write(std::string_view text) {
+    if (text.size() > output.bytes.size() - output.used) {
+        handOver(output.bytes.data(), output.used);
+        output.used = 0;
+        if (text.size() > output.bytes.size()) {
+            handOver(text.data(), text.size());
+            return;
+        }
+    }
+    std::copy(text.begin(), text.end(), output.bytes.begin() + output.used);
+    output.used += text.size();
+}
+
+// Numbers are plain ASCII here, so they are written without the locale.
+void writeNumber(int value) {
+    std::array<char, 16> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    write({digits.data(), static_cast<std::size_t>(end - digits.data())});
+}
+
+// An amount, as %.2f writes it. Only a few are written a run, so the C library's own
+// formatting costs little; the program never sets a locale, so its point is always '.'. (The
+// C++ library's to_chars for doubles would bring tables that take some 300 kB more memory.)
+// The longest is a sign, the 309 digits of the largest double, a point and two decimals.
+void writeAmount(double value) {
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 6> text;
+    const int length = std::snprintf(text.data(), text.size(), "%.2f", value);
+    write({text.data(), static_cast<std::size_t>(std::max(length, 0))});
+}
+
+// Takes the next chunk of standard input, after flushing standard output: every prompt is then
+// on screen before a wait, and once a write has failed nothing more is read, however the input
+// goes on. One character is waited for through the stream, not taken straight from its buffer,
+// because the buffer throws on a read error (input from a directory, a closed descriptor) where
+// the stream reports the end; the rest of the chunk is what the stream already holds.
+bool refill() {
+    if (!flushOutput()) {
+        return false;
+    }
+    const int first = std::cin.get();
+    if (first == std::char_traits<char>::eof()) {
+        return false;
+    }
+    input.bytes[0] = std::char_traits<char>::to_char_type(first);
+    const std::streamsize more = std::cin.readsome(
+        input.bytes.data() + 1, static_cast<std::streamsize>(input.bytes.size() - 1));
+    input.next = 0;
+    input.end = 1 + static_cast<std::size_t>(more);
+    return true;
+}
 
 enum class Read { Answer, Ended };
 
@@ -29,19 +114,18 @@ enum class Read { Answer, Ended };
         return Read::Ended;
     }
     while (length < ANSWER_LIMIT) {
-        // Flush only when the next character may make us wait: the prompt is then visible
-        // before any wait, and a scripted input costs no flush per prompt. Characters come
-        // through the stream, not straight from its buffer, because the buffer throws on a read
-        // error (input from a directory, a closed descriptor) where the stream reports the end.
-        if (std::cin.rdbuf()->in_avail() <= 0 && !std::cout.flush()) {
+        if (input.next == input.end && !refill()) {
             break;
         }
-        const int c = std::cin.get();
-        if (c == std::char_traits<char>::eof()) {
-            break;
-        }
-        buf[length++] = std::char_traits<char>::to_char_type(c);
-        if (c == '\n') {
+        const auto from = input.bytes.begin() + static_cast<std::ptrdiff_t>(input.next);
+        const auto limit = from + static_cast<std::ptrdiff_t>(
+                                      std::min(ANSWER_LIMIT - length, input.end - input.next));
+        const auto newline = std::find(from, limit, '\n');
+        const auto to = newline == limit ? limit : newline + 1;
+        std::copy(from, to, buf.begin() + static_cast<std::ptrdiff_t>(length));
+        length += static_cast<std::size_t>(to - from);
+        input.next += static_cast<std::size_t>(to - from);
+        if (newline != limit) {
             break;
         }
     }
@@ -52,13 +136,12 @@ enum class Read { Answer, Ended };
 
 // A write that failed anywhere in the run turns the status into 1.
 int exitStatus(int status) {
-    std::cout.flush();
-    return std::cout ? status : 1;
+    return flushOutput() ? status : 1;
 }
 
 // No question can be answered any more, so the run ends where it stands.
 [[noreturn]] void endOfInput() {
-    std::cout << "Loi IO. Thoat.\n";
+    write("Loi IO. Thoat.\n");
     std::exit(exitStatus(1));
 }
 
@@ -66,7 +149,7 @@ int inputInt(std::string_view msg, int min, int max) {
     Buffer buf{};
     int val = 0;
     for (;;) {
-        std::cout << msg;
+        write(msg);
         std::string_view answer;
         if (readAnswer(buf, answer) == Read::Ended) {
             endOfInput();
@@ -75,11 +158,14 @@ int inputInt(std::string_view msg, int min, int max) {
         case Verdict::Accepted:
             return val;
         case Verdict::NotANumber:
-            std::cout << "Nhap khong hop le. Vui long nhap so nguyen.\n";
+            write("Nhap khong hop le. Vui long nhap so nguyen.\n");
             break;
         case Verdict::OutOfRange:
-            std::cout << "Gia tri phai nam trong [" << min << " - " << max
-                      << "]. Vui long nhap lai.\n";
+            write("Gia tri phai nam trong [");
+            writeNumber(min);
+            write(" - ");
+            writeNumber(max);
+            write("]. Vui long nhap lai.\n");
             break;
         }
     }
@@ -89,7 +175,7 @@ double inputDoubleNonNegative(std::string_view msg) {
     Buffer buf{};
     double val = 0;
     for (;;) {
-        std::cout << msg;
+        write(msg);
         std::string_view answer;
         if (readAnswer(buf, answer) == Read::Ended) {
             endOfInput();
@@ -98,13 +184,25 @@ double inputDoubleNonNegative(std::string_view msg) {
         case Verdict::Accepted:
             return val;
         case Verdict::NotANumber:
-            std::cout << "Nhap khong hop le. Vui long nhap so.\n";
+            write("Nhap khong hop le. Vui long nhap so.\n");
             break;
         case Verdict::OutOfRange:
-            std::cout << "Gia tri phai >= 0. Vui long nhap lai.\n";
+            write("Gia tri phai >= 0. Vui long nhap lai.\n");
             break;
         }
     }
+}
+
+void writeLine(std::string_view label, double amount) {
+    write(label);
+    writeAmount(amount);
+    write("\n");
+}
+
+void writeLine(std::string_view label, int count) {
+    write(label);
+    writeNumber(count);
+    write("\n");
 }
 
 } // namespace
@@ -112,7 +210,6 @@ double inputDoubleNonNegative(std::string_view msg) {
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    std::cout << std::fixed << std::setprecision(2); // every amount is written as %.2f
 
     double totalCompanyCost = 0;
     int count25 = 0;
@@ -120,19 +217,21 @@ int main() {
     int count10 = 0;
 
     const int n = inputInt("Nhap so nhan vien (1-100): ", 1, MAX_EMPLOYEES);
-    std::cout << "\n===== CHI TIET LUONG NHAN VIEN =====\n";
+    write("\n===== CHI TIET LUONG NHAN VIEN =====\n");
     for (int i = 1; i <= n; ++i) {
-        std::cout << "\n--- Nhan vien " << i << " ---\n";
+        write("\n--- Nhan vien ");
+        writeNumber(i);
+        write(" ---\n");
         const double salary = inputDoubleNonNegative("Nhap luong co ban: ");
         const double allowance = calculateAllowance(salary);
         const double totalIncome = salary + allowance;
         const double tax = calculateTax(totalIncome);
         const double netIncome = totalIncome - tax;
-        std::cout << "Luong co ban: " << salary << '\n'
-                  << "Phu cap: " << allowance << '\n'
-                  << "Tong thu nhap: " << totalIncome << '\n'
-                  << "Thue: " << tax << '\n'
-                  << "Thu nhap thuc nhan: " << netIncome << '\n';
+        writeLine("Luong co ban: ", salary);
+        writeLine("Phu cap: ", allowance);
+        writeLine("Tong thu nhap: ", totalIncome);
+        writeLine("Thue: ", tax);
+        writeLine("Thu nhap thuc nhan: ", netIncome);
 
         totalCompanyCost += netIncome;
         if (salary < ALLOW1) {
@@ -144,10 +243,10 @@ int main() {
         }
     }
 
-    std::cout << "\n===== THONG KE CONG TY =====\n"
-              << "Tong chi phi luong: " << totalCompanyCost << '\n'
-              << "So nhan vien phu cap 25%: " << count25 << '\n'
-              << "So nhan vien phu cap 15%: " << count15 << '\n'
-              << "So nhan vien phu cap 10%: " << count10 << '\n';
+    write("\n===== THONG KE CONG TY =====\n");
+    writeLine("Tong chi phi luong: ", totalCompanyCost);
+    writeLine("So nhan vien phu cap 25%: ", count25);
+    writeLine("So nhan vien phu cap 15%: ", count15);
+    writeLine("So nhan vien phu cap 10%: ", count10);
     return exitStatus(0);
 }

@@ -255,9 +255,14 @@ TEST(arraymenu, write_error_ends_with_status_1) {
                     "", 1);
 }
 
-// Each invalid choice writes the menu again, so endless input makes endless output.
+// Each invalid choice writes the menu again, so endless input makes endless output; endless
+// white space asks nothing more, yet must not be read on once a write has failed.
 TEST(arraymenu, failed_write_ends_endless_input) {
     test::expectEndsAtFailedWrite(PROGRAM, "0\n");
+    for (const char* blank : {"\n", " "}) {
+        SCOPED_TRACE("endless \"" + test::visible(blank) + "\"");
+        test::expectEndsAtFailedWrite(PROGRAM, blank, test::FailedWrites::exceptGoneReader);
+    }
 }
 
 // A long scripted session writes far more than its reader may take.

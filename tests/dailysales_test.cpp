@@ -251,9 +251,14 @@ TEST(dailysales, write_error_ends_with_status_1) {
         test::runProgram(PROGRAM, {.input = "1 3 5 2 8 2 6\n", .outputPath = "/dev/full"}), "", 1);
 }
 
-// Each refused choice writes a line and the menu, so endless input makes endless output.
+// Each refused choice writes a line and the menu, so endless input makes endless output;
+// endless white space asks nothing more, yet must not be read on once a write has failed.
 TEST(dailysales, failed_write_ends_endless_input) {
     test::expectEndsAtFailedWrite(PROGRAM, "2\n");
+    for (const char* blank : {"\n", " "}) {
+        SCOPED_TRACE("endless \"" + test::visible(blank) + "\"");
+        test::expectEndsAtFailedWrite(PROGRAM, blank, test::FailedWrites::exceptGoneReader);
+    }
 }
 
 // Reading a directory fails at once; the program must end as at the end of input, not crash.

@@ -97,6 +97,16 @@ TEST(hollowtri, write_failing_after_the_prompt_ends_with_status_1) {
     EXPECT_EQ(run.files.at("shown"), PROMPT);
 }
 
+// The largest height draws until its write fails. Endless white space asks nothing more, yet
+// must not be read on once the prompt's write has failed.
+TEST(hollowtri, failed_write_ends_endless_input) {
+    test::expectEndsAtFailedWrite(PROGRAM, "2147483647\n");
+    for (const char* blank : {"\n", " "}) {
+        SCOPED_TRACE("endless \"" + test::visible(blank) + "\"");
+        test::expectEndsAtFailedWrite(PROGRAM, blank, test::FailedWrites::exceptGoneReader);
+    }
+}
+
 // The largest height streams billions of asterisks; a reader that stops must stop it too.
 TEST(hollowtri, closed_pipe_ends_largest_height_quietly) {
     const test::Run run =

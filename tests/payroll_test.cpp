@@ -425,9 +425,13 @@ TEST(payroll, write_error_ends_with_status_1) {
                     "", 1);
 }
 
-// Each rejected answer writes a message and the prompt, so endless input makes endless output.
+// Each rejected answer writes a message and the prompt, so endless input makes endless output,
+// endless white space too: empty lines, or blanks that fill one answer after another.
 TEST(payroll, failed_write_ends_endless_input) {
-    test::expectEndsAtFailedWrite(PROGRAM, "x\n");
+    for (const char* answer : {"x\n", "\n", " "}) {
+        SCOPED_TRACE("endless \"" + test::visible(answer) + "\"");
+        test::expectEndsAtFailedWrite(PROGRAM, answer);
+    }
 }
 
 // Once a write has failed, payroll reads nothing more, however much input is waiting: here a file

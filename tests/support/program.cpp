@@ -439,7 +439,8 @@ void expectFailedQuietly(const Run& run) {
     EXPECT_TRUE(sameText("", run.errors)) << "standard error";
 }
 
-void expectEndsAtFailedWrite(const std::string& program, const std::string& input) {
+void expectEndsAtFailedWrite(const std::string& program, const std::string& input,
+                             FailedWrites which) {
     // Endless input never runs out, so only the failed write can end the run; it must do so
     // long before this.
     constexpr std::chrono::seconds PROMPTLY{5};
@@ -451,7 +452,10 @@ void expectEndsAtFailedWrite(const std::string& program, const std::string& inpu
     const char* names[] = {"standard output on /dev/full", "standard output closed",
                            "reader gone, SIGPIPE ignored"};
     const char* needs[] = {"dev-full", "closed-output", "sigpipe"};
-    for (std::size_t k = 0; k < std::size(failures); ++k) {
+    // The gone reader is the last of the failures.
+    const std::size_t count =
+        which == FailedWrites::all ? std::size(failures) : std::size(failures) - 1;
+    for (std::size_t k = 0; k < count; ++k) {
         if (lacks(needs[k])) {
             std::cout << "not on this system: " << names[k] << '\n';
             continue;

@@ -107,10 +107,16 @@ void expectRun(const Run& run, const std::string& output, int status);
 // The run ended by itself with a status other than 0 and wrote nothing to standard error.
 void expectFailedQuietly(const Run& run);
 
+// Which failed writes a case of endless input meets. A reader that has gone while SIGPIPE is
+// ignored shows only at the next write, so endless white space, which a token reader skips
+// without asking anything more, can meet only the other two.
+enum class FailedWrites { all, exceptGoneReader };
+
 // Under endless `input`, standard output fails in each way it can: a full device, a closed
 // descriptor, a reader that has gone while SIGPIPE is ignored. Each time the program must stop
 // reading and end by itself with status 1, promptly, with nothing on standard error.
-void expectEndsAtFailedWrite(const std::string& program, const std::string& input);
+void expectEndsAtFailedWrite(const std::string& program, const std::string& input,
+                             FailedWrites which = FailedWrites::all);
 
 // A transcript: the input a user types and everything the program must answer.
 struct Case {
