@@ -218,26 +218,14 @@ void compareAndExchange(std::int32_t& held, std::int32_t& later, OutOfOrder outO
 }
 
 // For each i, compares element i with every later element j in turn and exchanges the two at
-// once whenever they are out of order. Passes i and i + 1 go through the later elements
-// together, pass i + 1 right behind pass i, so every element meets them in the same order as if
-// one pass followed the other; the processor overlaps their two chains of comparisons.
+// once whenever they are out of order. Element i stays in a local for its whole pass.
 template <typename OutOfOrder> void sortByExchanges(SalesData& data, OutOfOrder outOfOrder) {
-    std::int32_t i = 0;
-    for (; i + 2 < data.count; i += 2) {
-        std::int32_t heldFirst = data.sales[i];
-        compareAndExchange(heldFirst, data.sales[i + 1], outOfOrder);
-        std::int32_t heldSecond = data.sales[i + 1];
-        for (std::int32_t j = i + 2; j < data.count; ++j) {
-            std::int32_t figure = data.sales[j];
-            compareAndExchange(heldFirst, figure, outOfOrder);
-            compareAndExchange(heldSecond, figure, outOfOrder);
-            data.sales[j] = figure;
+    for (std::int32_t i = 0; i < data.count - 1; ++i) {
+        std::int32_t held = data.sales[i];
+        for (std::int32_t j = i + 1; j < data.count; ++j) {
+            compareAndExchange(held, data.sales[j], outOfOrder);
         }
-        data.sales[i] = heldFirst;
-        data.sales[i + 1] = heldSecond;
-    }
-    if (i + 1 < data.count) { // the last pass, when the number of passes is odd
-        compareAndExchange(data.sales[i], data.sales[i + 1], outOfOrder);
+        data.sales[i] = held;
     }
 }
 
