@@ -346,7 +346,8 @@ std::string trimmed(const std::string& text) {
 }
 
 // A text split into sentences (at ". ") and lines, each trimmed; those without a letter are left
-// out: they hold numbers and punctuation that the program puts around its words.
+// out: they hold numbers and punctuation that the program puts around its words. A conversion of
+// a format such as "%.2f" is a placeholder for a number, not a word, so it is left out first.
 std::vector<std::string> phrases(const std::string& text) {
     std::vector<std::string> result;
     std::string phrase;
@@ -358,6 +359,13 @@ std::vector<std::string> phrases(const std::string& text) {
         phrase.clear();
     };
     for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '%') {
+            const std::size_t conversion = text.find_first_not_of("-+ #0123456789.", k + 1);
+            if (conversion != std::string::npos && isLetter(text[conversion])) {
+                k = conversion;
+                continue;
+            }
+        }
         phrase += text[k];
         if (text[k] == '\n' || (text[k] == '.' && k + 1 < text.size() && text[k + 1] == ' ')) {
             end();
