@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the packages are reproducible: clones the repository's last commit twice, into
-# two folders of different paths, builds the packages in each, one after the other, and
-# compares them byte for byte. Every date in the packages is the time of
+# two folders of different paths, builds the packages in each, one after the other and under
+# different umasks (022, then 002), and compares them byte for byte. Every date in the packages is the time of
 # the last commit (SOURCE_DATE_EPOCH, which CPack takes from git when it is not set).
 #   tests/reproducible.sh [WORKFLOW...]   (default: package, the .deb and the .tar.gz;
 #                                          add windows for the .zip)
@@ -12,11 +12,11 @@ workflows=("${@:-package}")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# build FOLDER: a fresh clone in FOLDER, and its packages.
+# build FOLDER UMASK: a fresh clone in FOLDER, and its packages, built under UMASK.
 build() {
     git clone -q "$root" "$1"
     for workflow in "${workflows[@]}"; do
-        (cd "$1" && cmake --workflow --preset "$workflow") >"$work/log" 2>&1 || {
+        (cd "$1" && umask "$2" && cmake --workflow --preset "$workflow") >"$work/log" 2>&1 || {
             cat "$work/log"
             echo "reproducible: the $workflow workflow failed in $1"
             exit 1
@@ -25,8 +25,8 @@ build() {
 }
 
 echo "reproducible: building the packages of $(git -C "$root" log -1 --format=%h) twice"
-build "$work/first"
-build "$work/a/second/clone"
+build "$work/first" 022
+build "$work/a/second/clone" 002
 
 cd "$work/first"
 packages=(build/*/packages/*.*)
