@@ -62,16 +62,26 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
                 COMMAND_ERROR_IS_FATAL ANY)
         endif()
     else()
-        # The zip holds files alone, no folders, as CPack makes it. A zip records local times,
-        # so its members are dated in UTC, whatever the builder's time zone.
+        # The zip holds files alone, no folders, as CPack makes it. Info-ZIP's zip, told to
+        # leave out the extra fields (which hold each file's change time, the time it was taken
+        # out here), records the modification time alone, in local time: it is given UTC, and
+        # the files are dated SOURCE_DATE_EPOCH.
         file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${unpacked}" "${unpacked}/*")
         list(SORT files)
         file(REMOVE "${package}")
-        string(TIMESTAMP date "%Y-%m-%d %H:%M:%S" UTC) # SOURCE_DATE_EPOCH
-        execute_process(
-            COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0
-                "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--mtime=${date}" ${files}
-            WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+        find_program(ZIP zip)
+        if(ZIP)
+            execute_process(COMMAND touch -d "@$ENV{SOURCE_DATE_EPOCH}" ${files}
+                WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+            execute_process(
+                COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0 "${ZIP}" -q -X -D -9 "${package}" ${files}
+                WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+        else()
+            message(WARNING "zip was not found: the zip records when its files were made, "
+                            "so two builds of it differ")
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip ${files}
+                WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+        endif()
     endif()
     file(REMOVE_RECURSE "${unpacked}")
 endforeach()
