@@ -57,10 +57,11 @@ wineserver -p
 step "starting Wine" wineboot --init
 
 export TEST_RUNNER="$(command -v wine)" TEST_PROGRAM_DIR="${folders[0]}" TEST_PROGRAM_SUFFIX=.exe
-# Wine runs each .exe on this system's files and pipes, so no case skips: /dev/full, a closed
-# standard output, a reader that has gone, a folder as standard input and a link to /dev/full
-# reach the program as failed writes and reads, as a full disk or a closed pipe would on Windows.
-export TEST_CRLF=1 TEST_LACKS=""
+# Wine runs each .exe on this system's files and pipes, so /dev/full, a closed standard output,
+# a reader that has gone, a folder as standard input and a link to /dev/full reach the program
+# as failed writes and reads, as a full disk or a closed pipe would on Windows. Only a limit on
+# the size of files cannot be tried: Wine writes files of its own, which the limit would break.
+export TEST_CRLF=1 TEST_LACKS="file-size-limit"
 failed=()
 for program in "${programs[@]}"; do
     echo "windows: $program.exe"

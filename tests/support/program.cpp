@@ -389,9 +389,6 @@ std::string visible(const std::string& text) {
 }
 
 bool lacks(const std::string& feature) {
-    if (feature == "file-size-limit" && !target().runner.empty()) {
-        return true;
-    }
     return target().lacks.find(" " + feature + " ") != std::string::npos;
 }
 

@@ -27,9 +27,8 @@ namespace test {
 //                          sigpipe        the SIGPIPE signal, at its default or ignored
 //                          folder-input   a folder as standard input
 //                          symlinks       symbolic links in the working directory
-//                          file-size-limit  a limit on the size of the files a program writes;
-//                                         lacking wherever a runner is used, since a runner
-//                                         writes files of its own that the limit would break
+//                          file-size-limit  a limit on the size of the files a program writes
+//                                         (a runner that writes files of its own lacks it)
 // A test that needs one of these skips itself where it is lacking, with SKIP_IF_LACKING.
 bool lacks(const std::string& feature);
 #define SKIP_IF_LACKING(feature, reason)                                                           \
