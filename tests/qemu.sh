@@ -8,8 +8,8 @@
 #   tests/qemu.sh [arm64|armhf]...      (default: both)
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-programs=(dailysales numstats arraymenu payroll hollowtri)
+name=qemu
+source "$(dirname "${BASH_SOURCE[0]}")/support/tables.sh"
 declare -A triplet=([arm64]=aarch64-linux-gnu [armhf]=arm-linux-gnueabihf)
 declare -A emulator=([arm64]=qemu-aarch64 [armhf]=qemu-arm)
 
@@ -26,33 +26,11 @@ for architecture in "${architectures[@]}"; do
     command -v "${emulator[$architecture]}" >/dev/null || missing+=(qemu-user)
 done
 command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
-if [[ ${#missing[@]} -ne 0 ]]; then
-    missing=($(printf '%s\n' "${missing[@]}" | sort -u))
-    echo "qemu: this check needs Debian's packages ${missing[*]}:" >&2
-    echo "    sudo apt-get install ${missing[*]}" >&2
-    exit 1
-fi
+need_packages $(printf '%s\n' "${missing[@]}" | sort -u)
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-# step TITLE COMMAND...: runs COMMAND, showing its log only when it fails.
-step() {
-    echo "qemu: $1"
-    shift
-    "$@" >"$work/log" 2>&1 || {
-        cat "$work/log"
-        echo "qemu: failed: $*" >&2
-        exit 1
-    }
-}
-
-cd "$root"
-step "building the tests" cmake --preset default
-step "building the tests" cmake --build build/default -j2 --target "${programs[@]/%/_test}"
+build_tables
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/default/CMakeCache.txt)"
 
-failed=()
 for architecture in "${architectures[@]}"; do
     step "$architecture: building the packages" cmake --workflow --preset "$architecture"
 
@@ -94,14 +72,7 @@ for architecture in "${architectures[@]}"; do
     export QEMU_LD_PREFIX="/usr/${triplet[$architecture]}"
     export TEST_RUNNER="$(command -v "${emulator[$architecture]}")" TEST_PROGRAM_DIR="$bin"
     export TEST_LACKS=""
-    for program in "${programs[@]}"; do
-        echo "qemu: $architecture: $program"
-        "build/default/bin/${program}_test" --gtest_brief=1 || failed+=("$architecture/$program")
-    done
+    run_tables "$architecture/"
 done
 
-if [[ ${#failed[@]} -ne 0 ]]; then
-    echo "qemu: failed: ${failed[*]}" >&2
-    exit 1
-fi
-echo "qemu: every case passed for the five programs of each package for ${architectures[*]}"
+end_tables "every case passed for the five programs of each package for ${architectures[*]}"

@@ -12,42 +12,18 @@
 #   tests/wasm.sh
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-programs=(dailysales numstats arraymenu payroll hollowtri)
-cd "$root"
+name=wasm
+source "$(dirname "${BASH_SOURCE[0]}")/support/tables.sh"
 
 command -v node >/dev/null || {
     echo "wasm: this check needs Node 20 or newer (Debian's nodejs)" >&2
     exit 1
 }
 
-log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
-# step TITLE COMMAND...: runs COMMAND, showing its log only when it fails.
-step() {
-    echo "wasm: $1"
-    shift
-    "$@" >"$log" 2>&1 || {
-        cat "$log"
-        echo "wasm: failed: $*" >&2
-        exit 1
-    }
-}
-
 step "building the .wasm programs" cmake --workflow --preset wasm
-step "building the tests" cmake --preset default
-step "building the tests" cmake --build build/default -j2 --target "${programs[@]/%/_test}"
+build_tables
 
 export TEST_RUNNER="$root/tests/wasi-run.mjs" TEST_PROGRAM_DIR="$root/build/wasm/bin"
 export TEST_PROGRAM_SUFFIX=.wasm TEST_LACKS="closed-output symlinks"
-failed=()
-for program in "${programs[@]}"; do
-    echo "wasm: $program.wasm"
-    "build/default/bin/${program}_test" --gtest_brief=1 || failed+=("$program")
-done
-
-if [[ ${#failed[@]} -ne 0 ]]; then
-    echo "wasm: failed: ${failed[*]}" >&2
-    exit 1
-fi
-echo "wasm: every case that can hold under WASI passed for the five .wasm programs"
+run_tables
+end_tables "every case that can hold under WASI passed for the five .wasm programs"

@@ -7,37 +7,19 @@
 #   tests/windows.sh
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-programs=(dailysales numstats arraymenu payroll hollowtri)
+name=windows
+source "$(dirname "${BASH_SOURCE[0]}")/support/tables.sh"
 
 missing=()
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
 command -v wine >/dev/null && command -v wineserver >/dev/null || missing+=(wine wine64)
-if [[ ${#missing[@]} -ne 0 ]]; then
-    echo "windows: this check needs Debian's packages ${missing[*]}:" >&2
-    echo "    sudo apt-get install ${missing[*]}" >&2
-    exit 1
-fi
+need_packages "${missing[@]}"
 
-work="$(mktemp -d)"
 export WINEPREFIX="$root/build/wine" WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# step TITLE COMMAND...: runs COMMAND, showing its log only when it fails.
-step() {
-    echo "windows: $1"
-    shift
-    "$@" >"$work/log" 2>&1 || {
-        cat "$work/log"
-        echo "windows: failed: $*" >&2
-        exit 1
-    }
-}
-
-cd "$root"
 step "building the .zip" cmake --workflow --preset windows
-step "building the tests" cmake --preset default
-step "building the tests" cmake --build build/default -j2 --target "${programs[@]/%/_test}"
+build_tables
 
 zips=(build/windows/packages/*.zip)
 mkdir "$work/zip"
@@ -62,14 +44,5 @@ export TEST_RUNNER="$(command -v wine)" TEST_PROGRAM_DIR="${folders[0]}" TEST_PR
 # as failed writes and reads, as a full disk or a closed pipe would on Windows. Only a limit on
 # the size of files cannot be tried: Wine writes files of its own, which the limit would break.
 export TEST_CRLF=1 TEST_LACKS="file-size-limit"
-failed=()
-for program in "${programs[@]}"; do
-    echo "windows: $program.exe"
-    "build/default/bin/${program}_test" --gtest_brief=1 || failed+=("$program")
-done
-
-if [[ ${#failed[@]} -ne 0 ]]; then
-    echo "windows: failed: ${failed[*]}" >&2
-    exit 1
-fi
-echo "windows: every case passed for the five programs in $(basename "${zips[0]}")"
+run_tables
+end_tables "every case that can hold under Wine passed for the five programs in $(basename "${zips[0]}")"
