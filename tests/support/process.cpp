@@ -118,20 +118,25 @@ void closeFd(int& fd) {
 }
 
 void reap(pid_t pid, std::chrono::steady_clock::time_point deadline, Run& run) {
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, WNOHANG) != pid) {
+    // The program is waited for without being reaped, so that its process group keeps its id
+    // (no other process can take it) until what the program may have left in the group has
+    // gone with it.
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+           info.si_pid != pid) {
         if (std::chrono::steady_clock::now() >= deadline) {
             run.timedOut = true;
-            kill(-pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-            forget(pid);
-            return;
+            break;
         }
         usleep(1000);
     }
-    // What a runner may have started and left behind goes with the program.
     kill(-pid, SIGKILL);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
     forget(pid);
+    if (run.timedOut) {
+        return;
+    }
     if (WIFEXITED(wstatus)) {
         run.status = WEXITSTATUS(wstatus);
     } else if (WIFSIGNALED(wstatus)) {
