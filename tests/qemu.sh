@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the programs for Linux on ARM: for each architecture, builds its packages
-# (`cmake --workflow --preset arm64`, `armhf`), checks their names and the .deb's Architecture
-# and Depends fields, takes the programs out of the .tar.gz (the .deb must hold the same files)
-# and runs every program test case against them under Debian's qemu-user, from the same tables
-# as on this system. qemu-user runs each program as a Linux process, so the cases that need
-# /dev/full, a closed standard output, SIGPIPE or a folder as standard input run here too.
+# (`cmake --workflow --preset arm64`, `armhf`), checks their names, the .deb's Architecture
+# and Depends fields and that lintian passes it, takes the programs out of the .tar.gz (the .deb
+# must hold the same files) and runs every program test case against them under Debian's
+# qemu-user, from the same tables as on this system. qemu-user runs each program as a Linux
+# process, so the cases that need /dev/full, a closed standard output, SIGPIPE, a folder as
+# standard input or a limit on the size of files run here too.
 #   tests/qemu.sh [arm64|armhf]...      (default: both)
 set -euo pipefail
 
@@ -26,6 +27,7 @@ for architecture in "${architectures[@]}"; do
     command -v "${emulator[$architecture]}" >/dev/null || missing+=(qemu-user)
 done
 command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
+command -v lintian >/dev/null || missing+=(lintian)
 need_packages $(printf '%s\n' "${missing[@]}" | sort -u)
 
 build_tables
@@ -48,6 +50,11 @@ for architecture in "${architectures[@]}"; do
     field="$(dpkg-deb -f "$deb" Architecture)"
     [[ "$field" == "$architecture" ]] || {
         echo "qemu: $deb says Architecture: $field" >&2
+        exit 1
+    }
+    lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || {
+        cat "$work/lintian"
+        echo "qemu: lintian found errors or warnings in $deb" >&2
         exit 1
     }
     field="$(dpkg-deb -f "$deb" Depends)"
