@@ -42,7 +42,8 @@ export TEST_RUNNER="$(command -v wine)" TEST_PROGRAM_DIR="${folders[0]}" TEST_PR
 # Wine runs each .exe on this system's files and pipes, so /dev/full, a closed standard output,
 # a reader that has gone, a folder as standard input and a link to /dev/full reach the program
 # as failed writes and reads, as a full disk or a closed pipe would on Windows. Only a limit on
-# the size of files cannot be tried: Wine writes files of its own, which the limit would break.
-export TEST_CRLF=1 TEST_LACKS="file-size-limit"
+# the size of files cannot be tried (Wine writes files of its own, which the limit would break),
+# nor stdbuf, whose library would reach Wine rather than the program.
+export TEST_CRLF=1 TEST_LACKS="file-size-limit stdbuf"
 run_tables
 end_tables "every case that can hold under Wine passed for the five programs in $(basename "${zips[0]}")"
