@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ const std::vector<Case> CASES = {
     computes("all_on_one_line", "3 4 -2 10", RESULTS_4_NEG2_10),
     computes("one_token_a_line_with_blanks_and_signs", "\n\t 3\n\n+4\n  -2\t\n\n010",
              RESULTS_4_NEG2_10),
+    computes("one_token_a_line_with_crlf_line_ends",
+             test::withCrLf("\n\t 3\n\n+4\n  -2\t\n\n010\n"), RESULTS_4_NEG2_10),
     computes("earlier_result_file_replaced", "3\n4 -2 10\n", RESULTS_4_NEG2_10,
              {{RESULT, EARLIER_RESULT}}),
 
@@ -99,6 +102,8 @@ const std::vector<Case> CASES = {
     refuses("lone_sign_for_count", "- 3 4 -2 10\n", INVALID_COUNT),
     refuses("binary_bytes_for_count", std::string("\0\xff 1 2", 6), INVALID_COUNT),
     // Both would wrap to 1 if taken modulo 2^32.
+    refuses("count_2147483647_refused", "2147483647\n5\n", INVALID_COUNT),
+    refuses("count_minus_2147483648_refused", "-2147483648\n5\n", INVALID_COUNT),
     refuses("count_beyond_32_bits", "4294967297\n5\n", INVALID_COUNT),
     refuses("count_below_32_bits", "-4294967295\n5\n", INVALID_COUNT),
     refuses("too_few_values", "3\n4 -2\n", INVALID_VALUES),
@@ -159,6 +164,26 @@ TEST(numstats, write_error_ends_with_status_1) {
         test::runProgram(PROGRAM, {.files = {{LIST, "3\n4 -2 10\n"}}, .outputPath = "/dev/full"});
     test::expectRun(run, "", 1);
     EXPECT_EQ(run.files, (Files{{LIST, "3\n4 -2 10\n"}, {RESULT, RESULTS_4_NEG2_10}}));
+}
+
+// Unbuffered or line-buffered, the line fails as it is written, not when the stream is flushed
+// at the end, so only the stream's error flag can tell the run that it failed.
+TEST(numstats, write_error_ends_with_status_1_however_output_is_buffered) {
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
+    SKIP_IF_LACKING("stdbuf", "a program started through stdbuf");
+    // stdbuf preloads its library, which a sanitizer's runtime must then let come first.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const std::string options =
+        "ASAN_OPTIONS=" + std::string(sanitizerOptions == nullptr ? "" : sanitizerOptions) +
+        ":verify_asan_link_order=0";
+    for (const char* buffering : {"-o0", "-oL"}) {
+        SCOPED_TRACE(buffering);
+        const test::Run run = test::runProgram(
+            PROGRAM, {.files = {{LIST, "3\n4 -2 10\n"}},
+                      .outputPath = "/dev/full",
+                      .startedBy = {"/usr/bin/env", options, "stdbuf", buffering}});
+        test::expectRun(run, "", 1);
+    }
 }
 
 TEST(numstats_rules, sum_is_exact_beyond_32_bits) {

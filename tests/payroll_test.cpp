@@ -107,6 +107,12 @@ Case salaryCase(std::string name, const std::string& answers,
     return {.name = std::move(name), .input = "1\n" + answers, .output = output};
 }
 
+const Case TIERS = {.name = "tiers_around_the_boundaries_are_counted_apart",
+                    .input = "4\n0\n5999999\n7000000\n15000001\n",
+                    .output = COUNT_PROMPT + TITLE + employee(1, PAY_0) + employee(2, PAY_5999999) +
+                              employee(3, PAY_7000000) + employee(4, PAY_15000001) +
+                              totals("31194999.74", 2, 1, 1)};
+
 const std::vector<Case> CASES = {
     // The employee count.
     countCase("count_1_gives_one_block", "1\n", {}, 1),
@@ -114,6 +120,8 @@ const std::vector<Case> CASES = {
     countCase("count_0_is_out_of_range", "0\n1\n", {OUT_OF_RANGE}, 1),
     countCase("count_101_is_out_of_range", "101\n1\n", {OUT_OF_RANGE}, 1),
     countCase("count_minus_5_is_out_of_range", "-5\n1\n", {OUT_OF_RANGE}, 1),
+    countCase("count_at_the_32_bit_limits_is_out_of_range", "2147483647\n-2147483648\n1\n",
+              {OUT_OF_RANGE, OUT_OF_RANGE}, 1),
     countCase("count_beyond_32_bits_is_out_of_range_not_wrapped",
               "4294967297\n-2147483649\n99999999999999999999999999999999\n1\n",
               {OUT_OF_RANGE, OUT_OF_RANGE, OUT_OF_RANGE}, 1),
@@ -181,11 +189,10 @@ const std::vector<Case> CASES = {
                NOT_A_NUMBER + SALARY_PROMPT + amounts(PAY_5000000) + totalsOfOne(PAY_5000000)},
 
     // Whole runs.
-    {.name = "tiers_around_the_boundaries_are_counted_apart",
-     .input = "4\n0\n5999999\n7000000\n15000001\n",
-     .output = COUNT_PROMPT + TITLE + employee(1, PAY_0) + employee(2, PAY_5999999) +
-               employee(3, PAY_7000000) + employee(4, PAY_15000001) +
-               totals("31194999.74", 2, 1, 1)},
+    TIERS,
+    {.name = "tiers_with_crlf_line_ends",
+     .input = test::withCrLf(TIERS.input),
+     .output = TIERS.output},
 
     // The end of input.
     {.name = "end_of_input_at_the_count_prompt",
