@@ -66,20 +66,27 @@ int main(int argc, char **argv) {
         endforeach()
     endfunction()
 
-    # Overflows of a buffer on the stack end the program (the compiler driver links what that
-    # needs, a library of its own on MinGW), and so do those the C library can see in its
-    # string and stdio calls (_FORTIFY_SOURCE=3 where the compiler can measure objects at run
-    # time; a toolchain may predefine another level); the stack does not grow past its guard
-    # page unnoticed; indirect jumps and returns land only where they may (Intel CET on x86,
-    # pointer authentication and BTI on AArch64).
-    accept(BOTH "-fstack-protector-strong")
-    accept(COMPILE "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3" "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2")
-    # Windows probes every page of a large stack frame already (MinGW's gcc 12 even fails with
-    # an internal error when asked to protect some frames of its unwinding tables).
-    if(NOT WIN32)
-        accept(COMPILE "-fstack-clash-protection")
+    # WebAssembly (WASI) takes none of the options below but the build paths: its C library has
+    # no stack guard and no fortified calls, return addresses live outside the module's memory
+    # and a call lands only on a function of its type, a module has no guard page, relocations
+    # or load address, and it is always linked statically, leaving out what it never calls.
+    if(NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
+        # Overflows of a buffer on the stack end the program (the compiler driver links what
+        # that needs, a library of its own on MinGW), and so do those the C library can see in
+        # its string and stdio calls (_FORTIFY_SOURCE=3 where the compiler can measure objects
+        # at run time; a toolchain may predefine another level); the stack does not grow past
+        # its guard page unnoticed; indirect jumps and returns land only where they may (Intel
+        # CET on x86, pointer authentication and BTI on AArch64).
+        accept(BOTH "-fstack-protector-strong")
+        accept(COMPILE "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3"
+            "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2")
+        # Windows probes every page of a large stack frame already (MinGW's gcc 12 even fails
+        # with an internal error when asked to protect some frames of its unwinding tables).
+        if(NOT WIN32)
+            accept(COMPILE "-fstack-clash-protection")
+        endif()
+        accept(COMPILE "-fcf-protection" "-mbranch-protection=standard")
     endif()
-    accept(COMPILE "-fcf-protection" "-mbranch-protection=standard")
     # The paths of this build do not land in the programs (debugging information, file names),
     # so that two builds in different folders make the same programs.
     set(folders "${PROJECT_SOURCE_DIR}")
@@ -91,31 +98,36 @@ int main(int argc, char **argv) {
         accept(COMPILE "'-ffile-prefix-map=${folder}=.'"
             "'-fdebug-prefix-map=${folder}=.' '-fmacro-prefix-map=${folder}=.'")
     endforeach()
-    # Relocations are read-only once the program has started, all of them resolved at start.
-    accept(LINK "-Wl,-z,relro")
-    accept(LINK "-Wl,-z,now")
-
-    # See STATIC_CXX_RUNTIME above.
-    if(STATIC_CXX_RUNTIME)
-        accept(LINK "-static-libstdc++")
-        accept(LINK "-static-libgcc")
-        accept(LINK "-Wl,--gc-sections")
-    endif()
-
-    # Position-independent programs, so that the system can load them at a random address,
-    # where CMake knows how to make them and they build cleanly.
-    check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
     set(pie OFF)
-    if(CMAKE_CXX_LINK_PIE_SUPPORTED)
-        builds_cleanly(accepts_pie "${compile_options};${CMAKE_CXX_COMPILE_OPTIONS_PIE}"
-            "${link_options};${CMAKE_CXX_LINK_OPTIONS_PIE}")
-        set(pie ${accepts_pie})
+    if(NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
+        # Relocations are read-only once the program has started, all of them resolved at
+        # start.
+        accept(LINK "-Wl,-z,relro")
+        accept(LINK "-Wl,-z,now")
+
+        # See STATIC_CXX_RUNTIME above.
+        if(STATIC_CXX_RUNTIME)
+            accept(LINK "-static-libstdc++")
+            accept(LINK "-static-libgcc")
+            accept(LINK "-Wl,--gc-sections")
+        endif()
+
+        # Position-independent programs, so that the system can load them at a random address,
+        # where CMake knows how to make them and they build cleanly.
+        check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
+        if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+            builds_cleanly(accepts_pie "${compile_options};${CMAKE_CXX_COMPILE_OPTIONS_PIE}"
+                "${link_options};${CMAKE_CXX_LINK_OPTIONS_PIE}")
+            set(pie ${accepts_pie})
+        endif()
     endif()
 
     list(JOIN compile_options " " compile_text)
     list(JOIN link_options " " link_text)
     message(STATUS "Optimised programs are compiled with: ${compile_text}")
-    message(STATUS "Optimised programs are linked with: ${link_text}")
+    if(link_options)
+        message(STATUS "Optimised programs are linked with: ${link_text}")
+    endif()
     if(pie)
         message(STATUS "Optimised programs are position-independent executables")
     endif()
