@@ -1,8 +1,6 @@
 #include "program.hpp"
 #include "statistics.hpp"
 
-#include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -186,14 +184,8 @@ TEST(numstats, write_error_ends_with_status_1_however_output_is_buffered) {
     }
 }
 
-TEST(numstats_rules, sum_is_exact_beyond_32_bits) {
-    const int highest[] = {INT_MAX, INT_MAX, INT_MAX};
-    const int lowest[] = {INT_MIN, INT_MIN, INT_MIN};
-    EXPECT_EQ(sum(highest, 3), INT64_C(6442450941));
-    EXPECT_EQ(sum(lowest, 3), INT64_C(-6442450944));
-    EXPECT_EQ(average(highest, 3), 2147483648.0f);
-}
-
+// The table above checks the statistics through the program; what it cannot show is that the
+// elements past the count are never read.
 TEST(numstats_rules, only_the_first_n_elements_count) {
     const int arr[] = {1, 2, 100, -100};
     EXPECT_EQ(sum(arr, 2), 3);
@@ -201,40 +193,6 @@ TEST(numstats_rules, only_the_first_n_elements_count) {
     EXPECT_EQ(Max(arr, 2), 2);
     EXPECT_EQ(Min(arr, 3), 1);
     EXPECT_EQ(sum(arr, 0), 0);
-}
-
-TEST(numstats_rules, single_value) {
-    const int arr[] = {7};
-    EXPECT_EQ(sum(arr, 1), 7);
-    EXPECT_EQ(average(arr, 1), 7.0f);
-    EXPECT_EQ(Max(arr, 1), 7);
-    EXPECT_EQ(Min(arr, 1), 7);
-}
-
-TEST(numstats_rules, negative_values_only) {
-    const int arr[] = {-5, -3, -9};
-    EXPECT_EQ(sum(arr, 3), -17);
-    EXPECT_EQ(Max(arr, 3), -3);
-    EXPECT_EQ(Min(arr, 3), -9);
-}
-
-TEST(numstats_rules, extremes_found_at_either_end) {
-    const int rising[] = {-1, 0, 5};
-    const int falling[] = {5, 0, -1};
-    EXPECT_EQ(Max(rising, 3), 5);
-    EXPECT_EQ(Min(rising, 3), -1);
-    EXPECT_EQ(Max(falling, 3), 5);
-    EXPECT_EQ(Min(falling, 3), -1);
-}
-
-// Exact single-precision quotients, which a double-precision average would miss.
-TEST(numstats_rules, average_is_single_precision) {
-    const int third[] = {1000000, 0, 0};
-    const int large[] = {16777217};
-    const int roundedSum[] = {16777219, 1, 1};
-    EXPECT_EQ(average(third, 3), 333333.34375f);
-    EXPECT_EQ(average(large, 1), 16777216.0f);
-    EXPECT_EQ(average(roundedSum, 3), 5592406.5f);
 }
 
 } // namespace

@@ -238,13 +238,12 @@ TEST(payroll_rules, amounts_at_and_around_the_boundaries) {
     }
 }
 
+// The salaries nearest the tiers' edges from outside, past the rows above (which hold the edges
+// themselves): 25% just below ALLOW1, 10% just above ALLOW2; 15% would give 900000.00 and
+// 2250000.00.
 TEST(payroll_rules, each_tier_ends_where_it_should) {
-    const double belowAllow1 = std::nextafter(ALLOW1, 0.0);
-    const double aboveAllow2 = std::nextafter(ALLOW2, 2 * ALLOW2);
-    EXPECT_EQ(calculateAllowance(belowAllow1), 0.25 * belowAllow1);
-    EXPECT_EQ(calculateAllowance(ALLOW1), 0.15 * ALLOW1);
-    EXPECT_EQ(calculateAllowance(ALLOW2), 0.15 * ALLOW2);
-    EXPECT_EQ(calculateAllowance(aboveAllow2), 0.10 * aboveAllow2);
+    EXPECT_EQ(twoDecimals(calculateAllowance(std::nextafter(ALLOW1, 0.0))), "1500000.00");
+    EXPECT_EQ(twoDecimals(calculateAllowance(std::nextafter(ALLOW2, 2 * ALLOW2))), "1500000.00");
 }
 
 TEST(payroll_rules, tax_only_above_the_tax_free_amount) {

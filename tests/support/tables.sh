@@ -1,10 +1,11 @@
 # Shared by the scripts that run the program test tables against the programs built for another
 # platform (tests/windows.sh, tests/qemu.sh, tests/wasm.sh). Source it after setting `name`, the
 # word that starts each line the script writes. It sets `root` (the repository, also the
-# current folder), `programs` and `work` (a temporary folder removed at exit).
+# current folder), `programs` (those programs.txt names) and `work` (a temporary folder removed
+# at exit).
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-programs=(dailysales numstats arraymenu payroll hollowtri)
+mapfile -t programs <"$root/programs.txt"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$root"
