@@ -489,7 +489,8 @@ class CaseTest : public testing::Test {
                 if (found == run.files.end()) {
                     ADD_FAILURE() << name << " is missing afterwards";
                 } else {
-                    EXPECT_TRUE(sameText(content, found->second)) << name << " afterwards";
+                    // Read as the program's own files are, where lines end in \r\n.
+                    EXPECT_TRUE(sameText(asLines(content), found->second)) << name << " afterwards";
                 }
             }
         }
