@@ -4,6 +4,18 @@ set(read_only OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(listable OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
     WORLD_EXECUTE)
 
+# What CPack stages follows the builder's umask (under umask 077 every folder is drwx------),
+# and the .deb keeps the staged modes: every folder and program is made readable and
+# executable by all, every other file readable by all, each writable by its owner alone.
+file(GLOB_RECURSE entries LIST_DIRECTORIES true "${staged}/*")
+foreach(entry IN ITEMS "${staged}" LISTS entries)
+    if(IS_DIRECTORY "${entry}" OR entry MATCHES "(/bin/[^/]+|\\.exe)$")
+        file(CHMOD "${entry}" PERMISSIONS ${listable})
+    else()
+        file(CHMOD "${entry}" PERMISSIONS ${read_only})
+    endif()
+endforeach()
+
 # The compilers' notes (.comment: which compiler built each part) serve no one who runs the
 # programs, and Debian's checks ask that a package leave them out.
 if(CPACK_GENERATOR MATCHES "^(DEB|TGZ)$" AND CPACK_CONSOLEPROGRAMS_OBJCOPY)
