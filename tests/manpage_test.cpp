@@ -491,8 +491,8 @@ struct Release {
 };
 
 Release newestRelease() {
-    constexpr std::array<std::string_view, 12> MONTHS = {
-        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr std::array<std::string_view, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     Release release;
     for (const auto& line : readLines(std::string(MANUAL_DIR) + "/CHANGELOG")) {
         const std::size_t open = line.find(" (");
