@@ -32,6 +32,22 @@ if [[ "$found" != "$expected" ]]; then
     exit 1
 fi
 
+# README.txt, in Windows line ends, gives the English of every Vietnamese text: the section
+# VIETNAMESE TEXTS of each manual page that has one, as man shows it in 80 columns.
+readme="${folders[0]}README.txt"
+if grep -q -v $'\r$' "$readme"; then
+    echo "windows: README.txt has lines that do not end in \\r\\n" >&2
+    exit 1
+fi
+for program in "${programs[@]}"; do
+    section="$(groff -man -Tascii -P-cbou -rLL=78n "$root/$program/$program.1" |
+        sed -n '/^VIETNAMESE TEXTS$/,/^[A-Z]/{/^[A-Z]/d;p}')"
+    if [[ -n "$section" && "$(tr -d '\r' <"$readme")" != *$'\n'"$program"$'\n'*"$section"* ]]; then
+        echo "windows: README.txt lacks the section VIETNAMESE TEXTS of $program.1" >&2
+        exit 1
+    fi
+done
+
 # The first start of Wine sets up its folder, and every start is quick while its server stays.
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
