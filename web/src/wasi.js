@@ -2,7 +2,9 @@
 // input from the page, standard output and error to it, and one folder held in memory, open to
 // the program as ".". A read of standard input that finds no line typed yet suspends the program
 // (its module transformed by binaryen's asyncify) until the page sends one, so that no shared
-// memory, and so no special headers from the web server, is needed.
+// memory, and so no special headers from the web server, is needed. A write suspends it in the
+// same way while the page has not yet shown what came before, so that a program that writes
+// without end goes at the pace of the page and the page's memory stays bounded.
 
 const SUCCESS = 0;
 const BADF = 8;
@@ -26,6 +28,9 @@ const OFLAGS_EXCL = 4;
 const OFLAGS_TRUNC = 8;
 
 const FOLDER_FD = 3;
+// How many bytes written to standard output or error may be on their way to the screen before
+// the next write waits.
+const OUTPUT_WINDOW = 256 * 1024;
 // Where the suspended program's call stack is kept while it waits: a page of memory added
 // before it starts, which its own allocator then leaves alone.
 const STACK_SIZE = 65536;
@@ -37,16 +42,21 @@ export class ExitStatus {
 }
 
 // One run of one program. `files` maps a file name to its bytes, the folder the program sees
-// as "."; `output(bytes)` receives what it writes to standard output and error, in order.
+// as "."; `output(bytes)` receives what it writes to standard output and error, in order, and
+// `shown(count)` is to be called as the page shows it; `waiting()` is called each time the
+// program waits for a line.
 export class Process {
-    constructor({ files, output }) {
+    constructor({ files, output, waiting }) {
         this.files = new Map(Object.entries(files));
         this.output = output;
+        this.waiting = waiting;
         this.input = []; // typed chunks not yet read; an empty one stands for Ctrl-D
         this.inputWaiter = null;
+        this.unshown = 0; // bytes written but not yet shown
+        this.outputWaiter = null;
         this.openFiles = new Map(); // fd -> { name, position }
         this.nextFd = FOLDER_FD + 1;
-        this.unwinding = false;
+        this.ready = null; // while suspended, what it waits for
         this.rewinding = false;
     }
 
@@ -57,6 +67,15 @@ export class Process {
         if (this.inputWaiter) {
             const wake = this.inputWaiter;
             this.inputWaiter = null;
+            wake();
+        }
+    }
+
+    shown(count) {
+        this.unshown -= count;
+        if (this.outputWaiter && this.unshown <= OUTPUT_WINDOW) {
+            const wake = this.outputWaiter;
+            this.outputWaiter = null;
             wake();
         }
     }
@@ -81,15 +100,13 @@ export class Process {
                 }
                 throw error;
             }
-            if (!this.unwinding) {
+            if (this.ready === null) {
                 return 0;
             }
-            // The program waits for a line: let it go back to where it stopped once one comes.
+            // The program waits: let it go back to where it stopped once it can go on.
             this.exports.asyncify_stop_unwind();
-            this.unwinding = false;
-            await new Promise((resolve) => {
-                this.inputWaiter = resolve;
-            });
+            await this.ready;
+            this.ready = null;
             this.rewinding = true;
             this.exports.asyncify_start_rewind(this.stack);
         }
@@ -113,15 +130,32 @@ export class Process {
         return list;
     }
 
-    readInput(iovs, count, readPointer) {
-        if (this.rewinding) {
-            this.exports.asyncify_stop_rewind();
-            this.rewinding = false;
+    // Called by an import that cannot go on yet: the program's stack unwinds, to be rewound and
+    // the import called again once `ready` has resolved.
+    suspend(ready) {
+        this.ready = ready;
+        this.exports.asyncify_start_unwind(this.stack);
+        return SUCCESS;
+    }
+
+    // Called first by each import that can suspend: true when it is called again after a wait.
+    resumed() {
+        if (!this.rewinding) {
+            return false;
         }
-        if (this.input.length === 0) {
-            this.unwinding = true;
-            this.exports.asyncify_start_unwind(this.stack);
-            return SUCCESS;
+        this.exports.asyncify_stop_rewind();
+        this.rewinding = false;
+        return true;
+    }
+
+    readInput(iovs, count, readPointer) {
+        if (!this.resumed() && this.input.length === 0) {
+            this.waiting();
+            return this.suspend(
+                new Promise((resolve) => {
+                    this.inputWaiter = resolve;
+                }),
+            );
         }
         // As a terminal does, one read takes from one typed chunk only.
         const chunk = this.input[0];
@@ -174,11 +208,19 @@ export class Process {
                 return SUCCESS;
             },
             fd_write: (fd, iovs, count, writtenPointer) => {
+                if (!this.resumed() && (fd === 1 || fd === 2) && this.unshown > OUTPUT_WINDOW) {
+                    return this.suspend(
+                        new Promise((resolve) => {
+                            this.outputWaiter = resolve;
+                        }),
+                    );
+                }
                 const parts = this.buffers(iovs, count).map(([address, length]) =>
                     this.bytes(address, length).slice(),
                 );
                 const length = parts.reduce((sum, part) => sum + part.length, 0);
                 if (fd === 1 || fd === 2) {
+                    this.unshown += length;
                     for (const part of parts) {
                         this.output(part);
                     }

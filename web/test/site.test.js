@@ -106,7 +106,7 @@ async function session(program, steps, { files } = {}) {
     });
     await page.goto(`${base}/index.html#${program}`);
     if (files) {
-        await page.fill("#input-file", files["input.txt"]);
+        await page.fill("#input-text", files["input.txt"]);
         await page.click("#run");
     }
     let screen = "";
@@ -262,7 +262,7 @@ test("numstats: input.txt from the page, output1.txt shown after the run", async
     assert.equal(await page.textContent("#output-file"), results);
 
     // A list with no valid count: the message, status 1, and no result file left.
-    await page.fill("#input-file", "0\n");
+    await page.fill("#input-text", "0\n");
     await page.click("#run");
     await expectEnd(page, "numstats", 1);
     await expectScreen(page, "Number elements of array is invalid.\n");
