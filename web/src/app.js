@@ -9,6 +9,11 @@ import "./style.css";
 
 const SCROLLBACK = 10000; // lines the terminal keeps above its screen
 const TRANSCRIPT_LIMIT = 64 * 1024 * 1024; // characters of a run kept for Copy and Download
+// Output beyond which, until the program next waits for a line, the terminal's screen reader
+// mode rests: it takes each character of a line in turn, and a line of millions of characters
+// would stall the page. Nobody can read such a flood as it goes by; the rows are read again as
+// soon as the program waits or ends.
+const FLOOD = 64 * 1024;
 
 const element = (id) => document.getElementById(id);
 const programButtons = [...document.querySelectorAll("#programs button")];
@@ -177,7 +182,13 @@ function key(run, event) {
     return letter !== "KeyV";
 }
 
+function readable(run) {
+    run.flood = 0;
+    run.terminal.options.screenReaderMode = true;
+}
+
 function showEnd(run, text, explanation = "") {
+    readable(run);
     run.ended = true;
     run.worker?.terminate();
     run.worker = null;
@@ -227,7 +238,12 @@ function handle(run, data) {
             }
         });
         record(run, run.decoder.decode(bytes, { stream: true }));
+        run.flood += bytes.length;
+        if (run.flood > FLOOD) {
+            run.terminal.options.screenReaderMode = false;
+        }
     } else if (data.waiting) {
+        readable(run);
         run.handedOver = false;
         feed(run);
     } else if (data.failure) {
@@ -280,6 +296,7 @@ async function start(program) {
         line: [], // the keys typed since the last Enter, shown but not handed over
         keys: [], // the keys typed or pasted but not yet taken
         handedOver: false, // a line went to the program, which has not asked for another
+        flood: 0, // bytes written since the program last waited for a line
         ended: false,
     };
     current = run;
