@@ -200,7 +200,7 @@ await esbuild.build({
     ],
     outdir: site,
     bundle: true,
-    minify: true,
+    minify: !process.env.UNMINIFIED,
     format: "iife",
     target: "es2022",
     logLevel: "warning",

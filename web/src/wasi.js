@@ -31,6 +31,9 @@ const FOLDER_FD = 3;
 // How many bytes written to standard output or error may be on their way to the screen before
 // the next write waits.
 const OUTPUT_WINDOW = 256 * 1024;
+// Writes are gathered into pieces of up to this many bytes before they go to the page, each of
+// which costs a message there; the gathered writes go at once when the program waits or ends.
+const OUTPUT_PIECE = 64 * 1024;
 // Where the suspended program's call stack is kept while it waits: a page of memory added
 // before it starts, which its own allocator then leaves alone.
 const STACK_SIZE = 65536;
@@ -42,7 +45,8 @@ export class ExitStatus {
 }
 
 // One run of one program. `files` maps a file name to its bytes, the folder the program sees
-// as "."; `output(bytes)` receives what it writes to standard output and error, in order, and
+// as "."; `output(bytes)` receives what it writes to standard output and error, in order, in
+// pieces, and
 // `shown(count)` is to be called as the page shows it; `waiting()` is called each time the
 // program waits for a line.
 export class Process {
@@ -52,6 +56,8 @@ export class Process {
         this.waiting = waiting;
         this.input = []; // typed chunks not yet read; an empty one stands for Ctrl-D
         this.inputWaiter = null;
+        this.gathered = []; // writes not yet sent to the page
+        this.gatheredLength = 0;
         this.unshown = 0; // bytes written but not yet shown
         this.outputWaiter = null;
         this.openFiles = new Map(); // fd -> { name, position }
@@ -71,9 +77,25 @@ export class Process {
         }
     }
 
+    send() {
+        if (this.gatheredLength > 0) {
+            const piece = new Uint8Array(this.gatheredLength);
+            let at = 0;
+            for (const part of this.gathered) {
+                piece.set(part, at);
+                at += part.length;
+            }
+            this.gathered = [];
+            this.gatheredLength = 0;
+            this.output(piece);
+        }
+    }
+
+    // The program waits until half the window is free, so that it goes on in large pieces rather
+    // than a ping-pong of small ones.
     shown(count) {
         this.unshown -= count;
-        if (this.outputWaiter && this.unshown <= OUTPUT_WINDOW) {
+        if (this.outputWaiter && this.unshown <= OUTPUT_WINDOW / 2) {
             const wake = this.outputWaiter;
             this.outputWaiter = null;
             wake();
@@ -95,11 +117,13 @@ export class Process {
             try {
                 this.exports._start();
             } catch (error) {
+                this.send();
                 if (error instanceof ExitStatus) {
                     return error.status;
                 }
                 throw error;
             }
+            this.send();
             if (this.ready === null) {
                 return 0;
             }
@@ -150,6 +174,7 @@ export class Process {
 
     readInput(iovs, count, readPointer) {
         if (!this.resumed() && this.input.length === 0) {
+            this.send(); // the prompt before the word that the program waits
             this.waiting();
             return this.suspend(
                 new Promise((resolve) => {
@@ -221,8 +246,10 @@ export class Process {
                 const length = parts.reduce((sum, part) => sum + part.length, 0);
                 if (fd === 1 || fd === 2) {
                     this.unshown += length;
-                    for (const part of parts) {
-                        this.output(part);
+                    this.gathered.push(...parts);
+                    this.gatheredLength += length;
+                    if (this.gatheredLength >= OUTPUT_PIECE) {
+                        this.send();
                     }
                 } else {
                     const open = this.openFiles.get(fd);

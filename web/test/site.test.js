@@ -6,6 +6,7 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
+import { readFile } from "node:fs/promises";
 import { createServer } from "node:net";
 import { dirname, join } from "node:path";
 import { after, before, test } from "node:test";
@@ -378,7 +379,7 @@ test("Ctrl-C at a prompt shows ^C and stops the run", async () => {
 
 test("Enter and Space after the end leave the transcript and the focus in the terminal", async () => {
     const { page, screen } = await session("hollowtri", [["Nhap n: ", "2\n"]]);
-    const whole = screen + "OUTPUT:\n***\n *\n";
+    const whole = screen + triangle(2);
     await expectEnd(page, "hollowtri", 0);
     await page.keyboard.press("Enter");
     await page.keyboard.press("Space");
@@ -446,10 +447,29 @@ test("Download gives the whole transcript, the typed answers as shown", async ()
     await expectEnd(page, "payroll", 1);
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
     assert.equal(download.suggestedFilename(), "payroll.txt");
-    const saved = await import("node:fs/promises").then(async ({ readFile }) =>
-        readFile(await download.path(), "utf8"),
-    );
+    const saved = await readFile(await download.path(), "utf8");
     assert.equal(saved, screen + "Loi IO. Thoat.\n");
+    await finish(page);
+});
+
+// hollowtri's triangle of height n, after its OUTPUT: line.
+function triangle(n) {
+    let text = "OUTPUT:\n";
+    for (let i = 0; i < n; ++i) {
+        const run = 2 * (n - i) - 1;
+        const inside = i === 0 ? "*".repeat(run - 2) : " ".repeat(Math.max(run - 2, 0));
+        text += " ".repeat(i) + (run === 1 ? "*" : `*${inside}*`) + "\n";
+    }
+    return text;
+}
+
+test("a run longer than the terminal keeps: the page says so, and Download has it whole", async () => {
+    const { page } = await session("hollowtri", [[HEIGHT_PROMPT, "2000\n"]]);
+    await expectEnd(page, "hollowtri", 0);
+    assert.match(await page.textContent("#notice"), /top of this run has scrolled out of it/);
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
+    const saved = await readFile(await download.path(), "utf8");
+    assert.ok(saved === `${HEIGHT_PROMPT}2000\n${triangle(2000)}`, "the transcript differs");
     await finish(page);
 });
 
@@ -606,7 +626,6 @@ test("numstats: input.txt of 10 MB opened from the disk, output1.txt downloaded"
     assert.equal(await page.textContent("#output-file"), results);
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save-output")]);
     assert.equal(download.suggestedFilename(), "output1.txt");
-    const { readFile } = await import("node:fs/promises");
     assert.equal(await readFile(await download.path(), "utf8"), results);
     await finish(page);
 });
