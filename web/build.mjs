@@ -123,27 +123,36 @@ function roffText(line) {
     return words.map((word, k) => `\\f${fonts[k % 2]}${word}`).join("") + "\\fR";
 }
 
-// The sections of a manual page, each a list of blocks: {paragraph} or {term, text}.
+// The sections of a manual page, each a list of blocks: {paragraph} or {term, text, within},
+// `within` the blocks indented under the term (.RS to .RE).
 function sections(page) {
     const found = {};
     let blocks = null;
     let block = null;
     let termNext = false;
+    const outer = [];
     for (const line of page.split("\n")) {
         const macro = /^\.(\S+)/.exec(line)?.[1];
         if (macro === "SH") {
             blocks = found[argumentsOf(line.slice(3)).join(" ")] = [];
             block = null;
-        } else if (blocks === null || line.startsWith(".\\\"")) {
+        } else if (blocks === null || line.startsWith('.\\"')) {
             continue;
         } else if (macro === "TP") {
             termNext = true;
-        } else if (["PP", "IP", "RS", "RE", "SS"].includes(macro)) {
+        } else if (macro === "RS") {
+            outer.push(blocks);
+            blocks = blocks[blocks.length - 1].within;
+            block = null;
+        } else if (macro === "RE") {
+            blocks = outer.pop();
+            block = null;
+        } else if (["PP", "IP", "SS"].includes(macro)) {
             block = null;
         } else if (macro === undefined || macro in FONT_MACROS) {
             const text = roffText(line);
             if (termNext) {
-                block = { term: text, text: "" };
+                block = { term: text, text: "", within: [] };
                 blocks.push(block);
                 termNext = false;
             } else if (block === null) {
@@ -170,7 +179,8 @@ function sectionHtml(blocks) {
         }
         inList = block.term !== undefined;
         html += inList
-            ? `<dt><code>${inline(block.term)}</code></dt><dd>${inline(block.text)}</dd>`
+            ? `<dt><code>${inline(block.term)}</code></dt>` +
+              `<dd>${inline(block.text)}${sectionHtml(block.within)}</dd>`
             : `<p>${inline(block.paragraph)}</p>`;
     }
     return html + (inList ? "</dl>" : "");
@@ -185,7 +195,7 @@ for (const name of names) {
     let about =
         `<section class="about" data-about="${name}" aria-labelledby="about-${name}" hidden>` +
         `<h2 id="about-${name}">${name}: ${summary}</h2>` +
-        `<h3>Exit status</h3>${sectionHtml(page["EXIT STATUS"])}`;
+        `<section class="statuses"><h3>Exit status</h3>${sectionHtml(page["EXIT STATUS"])}</section>`;
     if (page["VIETNAMESE TEXTS"]) {
         about += `<h3>Its Vietnamese, in English</h3>${sectionHtml(page["VIETNAMESE TEXTS"])}`;
     }
@@ -200,7 +210,7 @@ await esbuild.build({
     ],
     outdir: site,
     bundle: true,
-    minify: !process.env.UNMINIFIED,
+    minify: true,
     format: "iife",
     target: "es2022",
     logLevel: "warning",

@@ -208,12 +208,25 @@ function stop(run, shown = "") {
 
 function ended(run, { status: exitStatus, files }) {
     let explanation = "";
-    if (exitStatus !== 0) {
-        const statuses = document.querySelector(`[data-about="${run.program}"] dl`);
-        const term = [...(statuses?.querySelectorAll("dt") ?? [])].find(
-            (dt) => dt.textContent === String(exitStatus),
+    // What the manual page says the status means, beside the terminal, in a few words here.
+    const term = [...document.querySelectorAll(`[data-about="${run.program}"] .statuses > dl > dt`)].find(
+        (dt) => dt.textContent === String(exitStatus),
+    );
+    if (exitStatus !== 0 && term) {
+        const meaning = term.nextElementSibling.cloneNode(true);
+        const cases = meaning.querySelector("dl");
+        cases?.remove();
+        explanation = `Exit status ${exitStatus}: ${meaning.textContent}`;
+        // Where the page lists the cases by the line the program writes, the one it wrote.
+        const lastLine = transcript().trimEnd().split("\n").pop();
+        const written = [...(cases?.querySelectorAll("dt") ?? [])].find(
+            (dt) => dt.textContent === lastLine,
         );
-        explanation = term ? `Exit status ${exitStatus}: ${term.nextElementSibling.textContent}` : "";
+        if (written) {
+            explanation = `Exit status ${exitStatus}: ${written.nextElementSibling.textContent}`;
+        } else if (cases) {
+            explanation += " (the cases are listed under Exit status)";
+        }
     }
     if (run.program === "numstats") {
         output1 = files["output1.txt"] ?? null;

@@ -278,6 +278,11 @@ test("numstats: input.txt from the page, output1.txt shown after the run", async
     await page.click("#run");
     await expectEnd(page, "numstats", 1);
     await expectScreen(page, "Number elements of array is invalid.\n");
+    // What the status means, from the manual page.
+    assert.equal(
+        await page.textContent("#meaning"),
+        "Exit status 1: The list does not begin with a count from 1 to 1000.",
+    );
     assert.equal(await page.textContent("#output-file"), "(the run left no output1.txt)");
     await finish(page);
 });
