@@ -444,3 +444,5 @@ window.terminalText = () => {
     }
     return lines.join("\n");
 };
+// For the browser tests: how many rows the terminal shows, to find a row on the screen.
+window.terminalRows = () => current?.terminal.rows;

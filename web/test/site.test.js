@@ -239,7 +239,7 @@ test("payroll: refused answers asked again, one edited with Backspace, one emplo
     await expectEnd(page, "payroll", 0);
     // The README's picture of the page, taken anew by SCREENSHOT=FILE npm test.
     if (process.env.SCREENSHOT) {
-        await page.setViewportSize({ width: 900, height: 580 });
+        await page.setViewportSize({ width: 1280, height: 720 });
         await page.screenshot({ path: process.env.SCREENSHOT });
     }
     await finish(page);
@@ -431,6 +431,21 @@ test("a pasted block of lines goes in line by line, each shown as the program ta
             "3\n\n--- Sales Data Ascending ---\n-4 7 \n" +
             DAILY_MENU,
     );
+    // With text selected, Ctrl-C copies it and the run goes on.
+    await page.evaluate(() => navigator.clipboard.writeText(""));
+    const screenBox = await page.locator("#terminal .xterm-screen").boundingBox();
+    const y = screenBox.y + screenBox.height / (await page.evaluate(() => window.terminalRows())) * 1.5;
+    await page.mouse.move(screenBox.x + 2, y);
+    await page.mouse.down();
+    await page.mouse.move(screenBox.x + screenBox.width - 2, y, { steps: 5 });
+    await page.mouse.up();
+    await page.keyboard.press("Control+C");
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== "");
+    const copiedRow = await page.evaluate(() => navigator.clipboard.readText());
+    const rows = (await page.evaluate(() => window.terminalText())).split("\n");
+    assert.ok(rows.includes(copiedRow), `copied ${JSON.stringify(copiedRow)}`);
+    assert.equal(await page.textContent("#status"), "dailysales is running.");
+
     // Ctrl-Shift-V pastes too; Copy puts the whole transcript on the clipboard.
     await page.evaluate(() => navigator.clipboard.writeText("6"));
     await page.keyboard.press("Control+Shift+V");
