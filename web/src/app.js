@@ -32,6 +32,7 @@ const saveOutput = element("save-output");
 
 const encoder = new TextEncoder();
 const dark = matchMedia("(prefers-color-scheme: dark)");
+const narrow = matchMedia("(max-width: 30rem)");
 const modules = new Map(); // program -> the promise of its compiled module
 let current = null; // the run on screen
 let escaped = false; // Escape was the last key: Tab now leaves the terminal
@@ -293,7 +294,7 @@ async function start(program) {
         convertEol: true, // the programs end lines with \n alone
         cursorBlink: true,
         fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', Menlo, Consolas, monospace",
-        fontSize: 14,
+        fontSize: narrow.matches ? 12 : 14, // on a phone, room for the menus' longest lines
         scrollback: SCROLLBACK,
         screenReaderMode: true,
         theme: theme(),
@@ -431,13 +432,21 @@ if (location.protocol === "file:") {
     start(named());
 }
 
-// For the browser tests: the whole text of the terminal, scrollback included, each line as far
-// as anything was written on it.
+// For the browser tests: the whole text of the terminal, scrollback included, down to the
+// cursor's row (the programs write nowhere below it), each line as far as anything was written
+// on it, a line wrapped at the terminal's width joined up again.
 window.terminalText = () => {
     const buffer = current?.terminal.buffer.active;
+    const last = buffer ? buffer.baseY + buffer.cursorY : -1;
     const lines = [];
-    for (let k = 0; k < (buffer?.length ?? 0); ++k) {
-        lines.push(buffer.getLine(k).translateToString(true));
+    for (let k = 0; k <= last; ++k) {
+        const line = buffer.getLine(k);
+        const text = line.translateToString(k === last || !buffer.getLine(k + 1).isWrapped);
+        if (line.isWrapped && lines.length > 0) {
+            lines[lines.length - 1] += text;
+        } else {
+            lines.push(text);
+        }
     }
     while (lines.length > 0 && lines[lines.length - 1] === "") {
         lines.pop();

@@ -351,7 +351,8 @@ async function stopLargest(end) {
     await end(page);
     await expectStatus(page, "hollowtri was stopped.", 500);
     assert.ok(Date.now() - asked < 500);
-    // The run is over: keys do nothing.
+    // The run is over, once the terminal has shown what it had received: keys do nothing.
+    await page.waitForTimeout(300);
     const screen = await page.evaluate(() => window.terminalText());
     await page.keyboard.type("2");
     await page.keyboard.press("Enter");
@@ -536,8 +537,9 @@ test("each program's page passes axe-core's checks", async () => {
 });
 
 test("at 375×667 nothing is cut off sideways, in the light and dark schemes", async () => {
-    const page = await open("arraymenu", { size: { width: 375, height: 667 } });
-    await expectScreen(page, ARRAY_MENU);
+    const page = await open("dailysales", { size: { width: 375, height: 667 } });
+    // Its menu shows whole: a line longer than the terminal is wide would wrap, not be cut off.
+    await expectScreen(page, DAILY_MENU);
     const fits = () =>
         page.evaluate(() => {
             const screen = document.querySelector("#terminal .xterm-screen").getBoundingClientRect();
