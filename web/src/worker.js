@@ -16,7 +16,7 @@ async function start(module, files) {
     });
     try {
         const status = await current.run(module);
-        postMessage({ status, files: Object.fromEntries(current.files) });
+        postMessage({ status, files: current.files() });
     } catch (error) {
         postMessage({ failure: String(error) });
     }
