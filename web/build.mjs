@@ -64,7 +64,10 @@ for (const name of names) {
 // The manual pages' sections as HTML: a section's paragraphs, and its tagged paragraphs (.TP)
 // as a list of terms, each term in the program's own spacing.
 function escape(text) {
-    return text.replace(/[&<>"]/g, (c) => `&${{ "&": "amp", "<": "lt", ">": "gt", '"': "quot" }[c]};`);
+    return text.replace(
+        /[&<>"]/g,
+        (c) => `&${{ "&": "amp", "<": "lt", ">": "gt", '"': "quot" }[c]};`,
+    );
 }
 
 const GLYPHS = { lq: "\u201c", rq: "\u201d", em: "\u2014", en: "\u2013", aq: "'", dq: '"' };
@@ -90,7 +93,9 @@ function inline(text) {
         } else if (token.startsWith("\\(")) {
             html += escape(GLYPHS[token.slice(2)] ?? "");
         } else if (token.startsWith("\\")) {
-            html += escape({ " ": " ", "-": "-", e: "\\", "&": "", "~": " " }[token[1]] ?? token[1]);
+            html += escape(
+                { " ": " ", "-": "-", e: "\\", "&": "", "~": " " }[token[1]] ?? token[1],
+            );
         } else {
             html += escape(token);
         }
@@ -221,12 +226,17 @@ writeFileSync(
         .replace("<!-- programs -->", buttons.join("\n"))
         .replace("<!-- about -->", abouts.join("\n")),
 );
-copyFileSync(
-    join(here, "node_modules", "@xterm", "xterm", "LICENSE"),
-    join(site, "xterm-LICENSE.txt"),
-);
+// The licences of what the bundles hold (the shim's under the MIT licence, of its two).
+const LICENCES = {
+    "xterm-LICENSE.txt": "@xterm/xterm/LICENSE",
+    "xterm-addon-fit-LICENSE.txt": "@xterm/addon-fit/LICENSE",
+    "browser_wasi_shim-LICENSE.txt": "@bjorn3/browser_wasi_shim/LICENSE-MIT",
+};
+for (const [name, source] of Object.entries(LICENCES)) {
+    copyFileSync(join(here, "node_modules", source), join(site, name));
+}
 // What the service worker keeps for use without the network: the whole site.
-const files = ["./", "index.html", "app.js", "app.css", "worker.js", "xterm-LICENSE.txt"];
+const files = ["./", "index.html", "app.js", "app.css", "worker.js", ...Object.keys(LICENCES)];
 files.push(...names.map((name) => `programs/${name}.wasm`));
 const worker = readFileSync(join(site, "sw.js"), "utf8");
 writeFileSync(join(site, "sw.js"), worker.replace('"@FILES@"', JSON.stringify(files).slice(1, -1)));

@@ -42,7 +42,12 @@ let output1 = null; // output1.txt as the last numstats run left it
 function theme() {
     return dark.matches
         ? { background: "#000000", foreground: "#e8e8e8", cursor: "#e8e8e8" }
-        : { background: "#ffffff", foreground: "#1a1a1a", cursor: "#1a1a1a", selectionBackground: "#b4d5fe" };
+        : {
+              background: "#ffffff",
+              foreground: "#1a1a1a",
+              cursor: "#1a1a1a",
+              selectionBackground: "#b4d5fe",
+          };
 }
 
 function load(program) {
@@ -51,7 +56,9 @@ function load(program) {
         // with their own media type.
         const module = fetch(`programs/${program}.wasm`).then(async (response) => {
             if (!response.ok) {
-                throw new Error(`programs/${program}.wasm: ${response.status} ${response.statusText}`);
+                throw new Error(
+                    `programs/${program}.wasm: ${response.status} ${response.statusText}`,
+                );
             }
             return WebAssembly.compile(await response.arrayBuffer());
         });
@@ -67,14 +74,20 @@ function record(run, text) {
     run.length += text.length;
     while (run.length > TRANSCRIPT_LIMIT) {
         run.length -= run.transcript.shift().length;
-        run.transcriptCut = true;
+        if (!run.transcriptCut) {
+            run.transcriptCut = true;
+            cutNotice(run);
+        }
     }
 }
 
+// What Backspace erases from the transcript: its last character.
 function unrecord(run) {
-    const last = run.transcript.length - 1;
-    if (last >= 0) {
-        run.transcript[last] = run.transcript[last].slice(0, -1);
+    while (run.transcript.at(-1) === "") {
+        run.transcript.pop();
+    }
+    if (run.transcript.length > 0) {
+        run.transcript.push(run.transcript.pop().slice(0, -1));
         run.length -= 1;
     }
 }
@@ -91,13 +104,13 @@ function send(run, text) {
 
 // What a console in its usual line mode does with one key.
 function press(run, key) {
-    const typed = run.line;
+    const line = run.line;
     if (key === "\r" || key === "\n") {
         echo(run, "\n");
-        send(run, typed.map((entry) => entry.key).join("") + "\n");
+        send(run, line.map((entry) => entry.key).join("") + "\n");
         run.line = [];
     } else if (key === "\x7f" || key === "\b") {
-        const erased = typed.pop();
+        const erased = line.pop();
         if (erased) {
             run.terminal.write("\b \b".repeat(erased.width));
             unrecord(run);
@@ -105,7 +118,7 @@ function press(run, key) {
     } else if (key === "\x04") {
         // Ctrl-D hands over the line as it is; on an empty line the program reads the end of
         // its input.
-        send(run, typed.map((entry) => entry.key).join(""));
+        send(run, line.map((entry) => entry.key).join(""));
         run.line = [];
     } else if (key === "\t") {
         // A tab moves to the next tab stop; how far it went is read once the terminal has
@@ -119,10 +132,10 @@ function press(run, key) {
             entry.width = Math.max(1, run.terminal.buffer.active.cursorX - before);
         });
         record(run, "\t");
-        typed.push(entry);
+        line.push(entry);
     } else if (key >= " ") {
         echo(run, key);
-        typed.push({ key, width: 1 });
+        line.push({ key, width: 1 });
     }
 }
 
@@ -210,14 +223,14 @@ function stop(run, shown = "") {
 function ended(run, { status: exitStatus, files }) {
     let explanation = "";
     // What the manual page says the status means, beside the terminal, in a few words here.
-    const term = [...document.querySelectorAll(`[data-about="${run.program}"] .statuses > dl > dt`)].find(
-        (dt) => dt.textContent === String(exitStatus),
-    );
+    const term = [
+        ...document.querySelectorAll(`[data-about="${run.program}"] .statuses > dl > dt`),
+    ].find((dt) => dt.textContent === String(exitStatus));
     if (exitStatus !== 0 && term) {
-        const meaning = term.nextElementSibling.cloneNode(true);
-        const cases = meaning.querySelector("dl");
+        const said = term.nextElementSibling.cloneNode(true);
+        const cases = said.querySelector("dl");
         cases?.remove();
-        explanation = `Exit status ${exitStatus}: ${meaning.textContent}`;
+        explanation = `Exit status ${exitStatus}: ${said.textContent}`;
         // Where the page lists the cases by the line the program writes, the one it wrote.
         const lastLine = transcript().trimEnd().split("\n").pop();
         const written = [...(cases?.querySelectorAll("dt") ?? [])].find(
@@ -273,6 +286,9 @@ function handle(run, data) {
 }
 
 function cutNotice(run) {
+    if (run !== current || !run.terminalCut) {
+        return;
+    }
     notice.textContent =
         `The terminal keeps the last ${SCROLLBACK} lines: the top of this run has scrolled out ` +
         (run.transcriptCut
@@ -428,7 +444,8 @@ if (location.protocol === "file:") {
             current.terminal.options.theme = theme();
         }
     });
-    navigator.serviceWorker?.register("sw.js");
+    // Without the service worker the page works as well, only not offline.
+    navigator.serviceWorker?.register("sw.js").catch(() => {});
     start(named());
 }
 

@@ -8,7 +8,9 @@ self.addEventListener("install", (event) => {
     event.waitUntil(
         caches
             .open(CACHE)
-            .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" }))))
+            .then((cache) =>
+                cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" }))),
+            )
             .then(() => self.skipWaiting()),
     );
 });

@@ -290,9 +290,13 @@ test("numstats: input.txt from the page, output1.txt shown after the run", async
 // Waits until the status line reads `text`, within `timeout` milliseconds.
 async function expectStatus(page, text, timeout = 10000) {
     await page
-        .waitForFunction((wanted) => document.getElementById("status").textContent === wanted, text, {
-            timeout,
-        })
+        .waitForFunction(
+            (wanted) => document.getElementById("status").textContent === wanted,
+            text,
+            {
+                timeout,
+            },
+        )
         .catch(async () => assert.equal(await page.textContent("#status"), text));
 }
 
@@ -419,7 +423,9 @@ test("Tab is part of the line: 120<Tab>340<Tab>560 gives three figures", async (
 });
 
 test("a pasted block of lines goes in line by line, each shown as the program takes it", async () => {
-    const context = await browser.newContext({ permissions: ["clipboard-read", "clipboard-write"] });
+    const context = await browser.newContext({
+        permissions: ["clipboard-read", "clipboard-write"],
+    });
     const page = await open("dailysales", { context });
     await expectScreen(page, DAILY_MENU);
     await page.evaluate(() => navigator.clipboard.writeText("1\n2\n7\n-4\n3\n"));
@@ -435,7 +441,8 @@ test("a pasted block of lines goes in line by line, each shown as the program ta
     // With text selected, Ctrl-C copies it and the run goes on.
     await page.evaluate(() => navigator.clipboard.writeText(""));
     const screenBox = await page.locator("#terminal .xterm-screen").boundingBox();
-    const y = screenBox.y + screenBox.height / (await page.evaluate(() => window.terminalRows())) * 1.5;
+    const y =
+        screenBox.y + (screenBox.height / (await page.evaluate(() => window.terminalRows()))) * 1.5;
     await page.mouse.move(screenBox.x + 2, y);
     await page.mouse.down();
     await page.mouse.move(screenBox.x + screenBox.width - 2, y, { steps: 5 });
@@ -463,7 +470,10 @@ test("a pasted block of lines goes in line by line, each shown as the program ta
 test("Download gives the whole transcript, the typed answers as shown", async () => {
     const { page, screen } = await session("payroll", [
         [EMPLOYEE_COUNT, "x\b1\n"],
-        ["\n===== CHI TIET LUONG NHAN VIEN =====\n\n--- Nhan vien 1 ---\nNhap luong co ban: ", "\x04"],
+        [
+            "\n===== CHI TIET LUONG NHAN VIEN =====\n\n--- Nhan vien 1 ---\nNhap luong co ban: ",
+            "\x04",
+        ],
     ]);
     await expectEnd(page, "payroll", 1);
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
@@ -497,7 +507,8 @@ test("a run longer than the terminal keeps: the page says so, and Download has i
 test("Escape then Tab leaves the terminal; the program buttons act on a click only", async () => {
     const page = await open("payroll");
     await expectScreen(page, EMPLOYEE_COUNT);
-    const inTerminal = () => page.evaluate(() => document.activeElement.closest("#terminal") !== null);
+    const inTerminal = () =>
+        page.evaluate(() => document.activeElement.closest("#terminal") !== null);
     await page.keyboard.press("Tab");
     assert.ok(await inTerminal());
     await page.keyboard.press("Escape");
@@ -527,7 +538,9 @@ test("each program's page passes axe-core's checks", async () => {
         await page.waitForFunction(() => window.terminalText() !== "");
         const { violations } = await new AxeBuilder({ page }).analyze();
         assert.deepEqual(
-            violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target).join(" ")}`),
+            violations.map(
+                ({ id, nodes }) => `${id}: ${nodes.map((node) => node.target).join(" ")}`,
+            ),
             [],
             program,
         );
@@ -542,7 +555,9 @@ test("at 375×667 nothing is cut off sideways, in the light and dark schemes", a
     await expectScreen(page, DAILY_MENU);
     const fits = () =>
         page.evaluate(() => {
-            const screen = document.querySelector("#terminal .xterm-screen").getBoundingClientRect();
+            const screen = document
+                .querySelector("#terminal .xterm-screen")
+                .getBoundingClientRect();
             const box = document.getElementById("terminal").getBoundingClientRect();
             return (
                 document.documentElement.scrollWidth <= innerWidth &&
@@ -559,7 +574,10 @@ test("at 375×667 nothing is cut off sideways, in the light and dark schemes", a
     await page.waitForFunction(`(${colour})() !== ${JSON.stringify(light)}`);
     // On a wide screen the terminal takes the room it is given.
     await page.setViewportSize({ width: 1920, height: 1080 });
-    await page.waitForFunction(() => document.querySelector("#terminal .xterm-screen").getBoundingClientRect().width > 1000);
+    await page.waitForFunction(
+        () =>
+            document.querySelector("#terminal .xterm-screen").getBoundingClientRect().width > 1000,
+    );
     assert.ok(await fits());
     if (process.env.SCREENSHOT) {
         await page.setViewportSize({ width: 375, height: 667 });
@@ -646,7 +664,10 @@ test("numstats: input.txt of 10 MB opened from the disk, output1.txt downloaded"
     assert.ok(Date.now() - started < 3000, `the run took ${Date.now() - started} ms`);
     const results = "Sum: -500\nAverage: -0.50\nMax: 499\nMin: -500\n";
     assert.equal(await page.textContent("#output-file"), results);
-    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save-output")]);
+    const [download] = await Promise.all([
+        page.waitForEvent("download"),
+        page.click("#save-output"),
+    ]);
     assert.equal(download.suggestedFilename(), "output1.txt");
     assert.equal(await readFile(await download.path(), "utf8"), results);
     await finish(page);
@@ -674,9 +695,13 @@ test("only the programs' names are read from the address: #constructor opens the
 test("once loaded, the page runs a program without the network", async () => {
     // A server of its own, stopped after the first load.
     const port = await freePort();
-    const own = spawn("python3", ["-m", "http.server", "--bind", "127.0.0.1", "--directory", site, String(port)], {
-        stdio: "ignore",
-    });
+    const own = spawn(
+        "python3",
+        ["-m", "http.server", "--bind", "127.0.0.1", "--directory", site, String(port)],
+        {
+            stdio: "ignore",
+        },
+    );
     try {
         await waitForServer(`http://127.0.0.1:${port}`);
         const context = await browser.newContext();
