@@ -5,9 +5,10 @@
 //   npm --prefix web run build && npm --prefix web test
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:net";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
@@ -692,33 +693,40 @@ test("only the programs' names are read from the address: #constructor opens the
     }
 });
 
-test("once loaded, the page runs a program without the network", async () => {
-    // A server of its own, stopped after the first load.
+test("once loaded, the page runs a program without the network, and a new site replaces it", async () => {
+    // A copy of the site on a server of its own, changed once loaded, then stopped.
+    const copy = mkdtempSync(join(tmpdir(), "site-"));
+    cpSync(site, copy, { recursive: true });
     const port = await freePort();
-    const own = spawn(
-        "python3",
-        ["-m", "http.server", "--bind", "127.0.0.1", "--directory", site, String(port)],
-        {
-            stdio: "ignore",
-        },
-    );
+    const serve = ["-m", "http.server", "--bind", "127.0.0.1", "--directory", copy, String(port)];
+    const own = spawn("python3", serve, { stdio: "ignore" });
     try {
         await waitForServer(`http://127.0.0.1:${port}`);
         const context = await browser.newContext();
         const page = await open(`http://127.0.0.1:${port}/index.html#payroll`, { context });
         await expectScreen(page, EMPLOYEE_COUNT);
         await page.evaluate(() => navigator.serviceWorker.ready);
+
+        // The site deployed anew: the next load shows it.
+        const index = join(copy, "index.html");
+        writeFileSync(index, readFileSync(index, "utf8").replace("<h1>Five", "<h1>Now five"));
+        await page.reload();
+        await expectScreen(page, EMPLOYEE_COUNT);
+        assert.equal(await page.textContent("h1"), "Now five console programs");
+
         own.kill();
         await new Promise((resolve) => own.once("exit", resolve));
         await page.goto(`http://127.0.0.1:${port}/index.html#hollowtri`);
         await page.reload();
         await expectScreen(page, HEIGHT_PROMPT);
         await page.keyboard.type("2\n");
-        await expectScreen(page, HEIGHT_PROMPT + "2\nOUTPUT:\n***\n *\n");
+        await expectScreen(page, HEIGHT_PROMPT + "2\n" + triangle(2));
         await expectEnd(page, "hollowtri", 0);
+        assert.equal(await page.textContent("h1"), "Now five console programs");
         await finish(page);
         await context.close();
     } finally {
         own.kill();
+        rmSync(copy, { recursive: true, force: true });
     }
 });
