@@ -17,6 +17,38 @@ set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
 # downloads the programs, so they are left out.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--strip-debug)
 
+# What the build takes from each of those packages: when one is missing, the configure names the
+# packages to install, rather than failing later at a test compilation.
+set(wasi_missing "")
+foreach(
+    need IN
+    ITEMS "clang++-14|clang-14"
+          "wasm-ld-14|lld-14"
+          "/usr/include/wasm32-wasi/stdio.h|wasi-libc"
+          "/usr/lib/wasm32-wasi/libc.a|wasi-libc"
+          "/usr/lib/wasm32-wasi/libc++.a|libc++-14-dev-wasm32"
+          "/usr/lib/wasm32-wasi/libc++abi.a|libc++abi-14-dev-wasm32"
+          "/usr/lib/llvm-14/lib/clang/*/lib/wasi/libclang_rt.builtins-wasm32.a|libclang-rt-14-dev-wasm32")
+    string(REPLACE "|" ";" need "${need}")
+    list(GET need 0 file)
+    list(GET need 1 package)
+    unset(wasi_found)
+    if(file MATCHES "^/")
+        file(GLOB wasi_found "${file}")
+    else()
+        find_program(wasi_found NAMES ${file} NO_CACHE)
+    endif()
+    if(NOT wasi_found)
+        list(APPEND wasi_missing ${package})
+    endif()
+endforeach()
+if(wasi_missing)
+    list(REMOVE_DUPLICATES wasi_missing)
+    list(JOIN wasi_missing " " wasi_missing)
+    message(FATAL_ERROR "The WebAssembly build needs Debian's ${wasi_missing}: "
+                        "apt-get install ${wasi_missing}")
+endif()
+
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
