@@ -238,13 +238,15 @@ void writeFigures(const SalesData& data) {
 }
 
 void sortAscending(SalesData data) {
-    sortByExchanges(data, std::greater<>());
+    const auto outOfAscendingOrder = std::greater<>();
+    sortByExchanges(data, outOfAscendingOrder);
     write("\n--- Sales Data Ascending ---\n");
     writeFigures(data);
 }
 
 void sortDescending(SalesData data) {
-    sortByExchanges(data, std::less<>());
+    const auto outOfDescendingOrder = std::less<>();
+    sortByExchanges(data, outOfDescendingOrder);
     write("\n--- Sales Data Descending ---\n");
     writeFigures(data);
 }
