@@ -305,8 +305,9 @@ struct AmountAnswer {
 };
 
 TEST(payroll_parsing, decimal_number_at_the_start_of_an_answer) {
-    const std::string TINY = "0." + std::string(400, '0') + "1e10";
-    const std::string HUGE = "1" + std::string(400, '0') + "e-10";
+    // Long numbers, within the 127 characters an answer holds.
+    const std::string TINY = "0." + std::string(115, '0') + "1e-300";
+    const std::string HUGE = "1" + std::string(115, '0') + "e200";
     const std::vector<AmountAnswer> answers = {
         {"0\n", Verdict::Accepted, 0},
         {"5000000\n", Verdict::Accepted, 5000000},
@@ -345,6 +346,7 @@ TEST(payroll_parsing, decimal_number_at_the_start_of_an_answer) {
         {"1.8e308\n", Verdict::NotANumber, 0},
         {"1e99999999999999999999\n", Verdict::NotANumber, 0},
         {HUGE, Verdict::NotANumber, 0},
+        {std::string(128, '1'), Verdict::NotANumber, 0}, // longer than any answer
         {"", Verdict::NotANumber, 0},
         {"\n", Verdict::NotANumber, 0},
         {"abc\n", Verdict::NotANumber, 0},
