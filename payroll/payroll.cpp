@@ -28,9 +28,12 @@ using Buffer = std::array<char, ANSWER_LIMIT>;
 // Texts go into standard output's buffer. A put that fails, when the buffer could not be written
 // out, marks the stream failed, and nothing more is put.
 void write(std::string_view text) {
+    if (!std::cout) {
+        return;
+    }
     std::streambuf* const buffer = std::cout.rdbuf();
     for (const char c : text) {
-        if (!std::cout || buffer->sputc(c) == std::char_traits<char>::eof()) {
+        if (buffer->sputc(c) == std::char_traits<char>::eof()) {
             std::cout.setstate(std::ios_base::badbit);
             return;
         }
