@@ -14,13 +14,23 @@ namespace {
 // taking one from a buffer or putting one into it is an inline step, and the stream is called
 // only when its buffer is empty or full.
 
-// Texts go into standard output's buffer. A put that fails, when the buffer could not be written
-// out, marks the stream failed, and nothing more is put.
+// Texts go into standard output's buffer: a short one, such as a number or a separator, a
+// character at a time through the buffer's inline put, a longer one whole. A put that fails,
+// when the buffer could not be written out, marks the stream failed, and nothing more is put.
+constexpr std::size_t SHORT_TEXT = 16;
+
 void write(std::string_view text) {
     if (!std::cout) {
         return;
     }
     std::streambuf* const buffer = std::cout.rdbuf();
+    if (text.size() > SHORT_TEXT) {
+        const auto length = static_cast<std::streamsize>(text.size());
+        if (buffer->sputn(text.data(), length) != length) {
+            std::cout.setstate(std::ios_base::badbit);
+        }
+        return;
+    }
     for (const char c : text) {
         if (buffer->sputc(c) == std::char_traits<char>::eof()) {
             std::cout.setstate(std::ios_base::badbit);
