@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -30,13 +31,10 @@ struct Answer {
     std::int32_t value; // meaningful for a number only
 };
 
-// Standard input and output are used through the streams' own buffers, a character at a time:
-// taking one from a buffer or putting one into it is an inline step, and the stream is called
-// only when its buffer is empty or full.
-
-// Texts go into standard output's buffer: a short one, such as a number or a separator, a
-// character at a time through the buffer's inline put, a longer one whole. A put that fails,
-// when the buffer could not be written out, marks the stream failed, and nothing more is put.
+// Standard input and output are used through the streams' own buffers, a character at a time
+// where that is an inline step; the streams themselves are called only when a buffer is empty or
+// full. A short text, such as a number or a separator, goes in a character at a time, a longer
+// one whole. A put that fails marks standard output failed, and nothing more is put.
 constexpr std::size_t SHORT_TEXT = 16;
 
 void write(std::string_view text) {
@@ -52,7 +50,7 @@ void write(std::string_view text) {
         return;
     }
     for (const char c : text) {
-        if (buffer->sputc(c) == std::char_traits<char>::eof()) {
+        if (buffer->sputc(c) == EOF) {
             std::cout.setstate(std::ios_base::badbit);
             return;
         }
@@ -66,29 +64,24 @@ template <typename Integer> void writeNumber(Integer value) {
     write({digits.data(), static_cast<std::size_t>(end - digits.data())});
 }
 
-// False once any write has failed.
-bool flushOutput() {
-    return static_cast<bool>(std::cout.flush());
-}
-
 constexpr int END = -1;
 
-// How many characters standard input's buffer holds that no read has taken yet: a character is
-// taken from the buffer itself only while it holds one.
+// How many characters standard input's buffer holds that no read has taken yet, so that a
+// character is taken from the buffer itself only while it holds one.
 std::streamsize buffered = 0;
 
 // The next character of standard input, left there for the next read; END at the end of the
-// input, on a read error, and once a write has failed. When the buffer is empty, standard output
-// is flushed first: every prompt is then on screen before a wait, and after a failed write
-// nothing more is read. Then the stream itself waits, since it reports a read error as the end
-// where its buffer would throw. The stream reads the device once for each refill, and a terminal
-// gives one line a read (none for a Ctrl-D): lines typed ahead and not needed stay there.
+// input, on a read error, and once a write has failed. Only when the buffer is empty is standard
+// output flushed, so every prompt is on screen before a wait and a failed write stops the
+// reading, and then the stream waits: it reports a read error as the end where its buffer would
+// throw. Each wait is one read of the device, which at a terminal gives one line, or nothing for
+// a Ctrl-D: the lines typed ahead and not needed stay for the next command.
 int peek() {
     if (buffered == 0) {
-        if (!flushOutput() || std::cin.peek() == std::char_traits<char>::eof()) {
+        if (!std::cout.flush() || std::cin.peek() == EOF) {
             return END;
         }
-        // At least the character just waited for, where the stream has no buffer to tell of.
+        // At least the character waited for, where the stream has no buffer to tell of.
         buffered = std::max(std::cin.rdbuf()->in_avail(), std::streamsize{1});
     }
     return std::cin.rdbuf()->sgetc();
@@ -101,15 +94,12 @@ void take() {
 }
 
 // Ends the run with `status`, or 1 when a write failed anywhere in it. Standard input is left
-// just past the last character used, for whatever reads it next: seeking the stream to its own
-// position gives back what its buffer held (where the input can seek: a file, not a pipe).
+// just past the last character used, for the next command: seeking the stream to its own
+// position gives back what its buffer held, where the input can seek (a file, not a pipe).
 int exitStatus(int status) {
     std::cin.clear();
-    const std::streampos used = std::cin.tellg();
-    if (used != std::streampos(-1)) {
-        std::cin.seekg(used);
-    }
-    return flushOutput() ? status : 1;
+    std::cin.seekg(std::cin.tellg());
+    return std::cout.flush() ? status : 1;
 }
 
 bool isWhiteSpace(int c) {
