@@ -75,6 +75,25 @@ Case fullArrayCase(const std::string& name, const std::string& value, const std:
                       statistics(sum, average, value, value) + EXIT};
 }
 
+// 100 elements of eleven characters, listed again and again: a transcript of about 26 KB,
+// longer than any buffer between the program and its reader.
+Case longTranscript() {
+    const std::string lowest = "-2147483648";
+    return {.name = "long_transcript_of_the_lowest_elements",
+            .input =
+                "1\n100\n" + test::repeat(lowest + "\n", 100) + test::repeat("2\n", 18) + "5\n",
+            .output = MENU + entry(100) +
+                      test::repeat(MENU + listing(test::repeat(lowest + " ", 100)), 18) + EXIT};
+}
+
+// Every choice, each answer on its own line.
+const Case EVERY_CHOICE = {.name = "every_choice_with_data",
+                           .input = "1\n3\n5\n7\n5\n2\n3\n5\n3\n7\n3\n9\n4\n0\n5\n",
+                           .output = MENU + entry(3) + MENU + listing("5 7 5 ") + MENU +
+                                     SEARCH_PROMPT + found("5", "0") + MENU + SEARCH_PROMPT +
+                                     found("7", "1") + MENU + SEARCH_PROMPT + notFound("9") + MENU +
+                                     statistics("17", "5.67", "7", "5") + MENU + EXIT};
+
 std::string oneToHundred(const std::string& separator) {
     std::string text;
     for (int value = 1; value <= 100; ++value) {
@@ -100,11 +119,10 @@ const std::vector<Case> CASES = {
     {.name = "entry_then_listing",
      .input = "1\n3\n10\n20\n30\n2\n5\n",
      .output = MENU + entry(3) + MENU + listing("10 20 30 ") + EXIT},
-    {.name = "every_choice_with_data",
-     .input = "1\n3\n5\n7\n5\n2\n3\n5\n3\n7\n3\n9\n4\n0\n5\n",
-     .output = MENU + entry(3) + MENU + listing("5 7 5 ") + MENU + SEARCH_PROMPT + found("5", "0") +
-               MENU + SEARCH_PROMPT + found("7", "1") + MENU + SEARCH_PROMPT + notFound("9") +
-               MENU + statistics("17", "5.67", "7", "5") + MENU + EXIT},
+    EVERY_CHOICE,
+    {.name = "every_choice_with_crlf_line_ends",
+     .input = test::withCrLf(EVERY_CHOICE.input),
+     .output = EVERY_CHOICE.output},
     {.name = "shorter_entry_hides_the_old_tail",
      .input = "1\n4\n1\n2\n3\n4\n1\n2\n8\n9\n2\n3\n3\n3\n4\n3\n8\n4\n5\n",
      .output = MENU + entry(4) + MENU + entry(2) + MENU + listing("8 9 ") + MENU + SEARCH_PROMPT +
@@ -151,6 +169,7 @@ const std::vector<Case> CASES = {
                   "2147483647.00"),
     fullArrayCase("hundred_smallest_elements_sum_exactly", "-2147483648", "-214748364800",
                   "-2147483648.00"),
+    longTranscript(),
 
     // Bad answers at each kind of read.
     {.name = "bad_choice_writes_only_the_menu",
@@ -164,6 +183,10 @@ const std::vector<Case> CASES = {
     {.name = "binary_bytes_are_one_bad_choice",
      .input = std::string("\0\xff\x01\x80 5\n", 7),
      .output = MENU + EXIT},
+    {.name = "choices_and_counts_at_the_32_bit_limits",
+     .input = "2147483647\n-2147483648\n1\n2147483647\n1\n-2147483648\n2\n5\n",
+     .output = test::repeat(MENU, 2) + test::repeat(MENU + COUNT_PROMPT + INVALID_SIZE, 2) + MENU +
+               NO_DATA_TO_LIST + EXIT},
     {.name = "bad_count_is_refused",
      .input = "1\nabc\n1\n2147483648\n1\n99999999999999999999\n2\n5\n",
      .output = test::repeat(MENU + COUNT_PROMPT + INVALID_SIZE, 3) + MENU + NO_DATA_TO_LIST + EXIT},

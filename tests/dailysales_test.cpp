@@ -115,6 +115,20 @@ Case hundredDays() {
                       EXITING};
 }
 
+// 100 figures of eleven characters, listed again and again: a transcript of about 28 KB, longer
+// than any buffer between the program and its reader.
+Case longTranscript() {
+    const std::vector<int> figures(100, -2147483647 - 1);
+    const std::string views =
+        MENU + listing(figures) + MENU + ascending(figures) + MENU + descending(figures);
+    return {.name = "long_transcript_of_the_lowest_figures",
+            .input = "1\n100\n" + test::repeat("-2147483648\n", 100) +
+                     test::repeat("2\n3\n4\n", 5) + "6\n",
+            .output = MENU + entry(100) + test::repeat(views, 5) + MENU + EXITING};
+}
+
+const Case HUNDRED_DAYS = hundredDays();
+
 const std::string HUGE_NUMBER(3'000'000, '9');
 const std::string HUGE_WORD(3'000'000, 'x');
 const std::string LEADING_ZEROS(1'000'000, '0');
@@ -171,7 +185,11 @@ const std::vector<Case> CASES = {
     {.name = "answers_all_on_one_line",
      .input = "1 3 5 2 8 2 6",
      .output = MENU + entry(3) + MENU + listing({5, 2, 8}) + MENU + EXITING},
-    hundredDays(),
+    HUNDRED_DAYS,
+    {.name = "hundred_days_with_crlf_line_ends",
+     .input = test::withCrLf(HUNDRED_DAYS.input),
+     .output = HUNDRED_DAYS.output},
+    longTranscript(),
 
     // Bad answers: each is read to its end and the same question comes again.
     {.name = "word_at_the_menu_is_an_invalid_choice",
@@ -197,6 +215,10 @@ const std::vector<Case> CASES = {
               "2147483648\n99999999999999999999x\n-2147483647\n6\n",
      .output = MENU + INVALID + MENU + COUNT_PROMPT + entry(1) + test::repeat(dayPrompt(1), 2) +
                MENU + test::repeat(TARGET_PROMPT, 3) + search(-2147483647, {}) + MENU + EXITING},
+    {.name = "choices_counts_and_targets_at_the_32_bit_limits",
+     .input = "2147483647\n-2147483648\n1\n2147483647\n-2147483648\n1\n7\n5\n2147483647\n6\n",
+     .output = test::repeat(MENU + INVALID, 2) + MENU + test::repeat(COUNT_PROMPT, 2) + entry(1) +
+               MENU + TARGET_PROMPT + search(2147483647, {}) + MENU + EXITING},
     {.name = "lone_signs_and_binary_bytes_are_bad_answers",
      .input = "-\n+ -\n\0\xff\x01\n6\n"s,
      .output = test::repeat(MENU + INVALID, 4) + MENU + EXITING},

@@ -13,6 +13,11 @@ const std::string PROGRAM = PROGRAM_PATH;
 const std::string PROMPT = "Nhap n: ";
 const std::string HEADER = PROMPT + "OUTPUT:\n";
 
+const Case BLANK_LINES_FIRST = {.name = "height_after_blank_lines_rest_of_line_unread",
+                                .input = " \n\t\n  +2abc 9\nxyz",
+                                .output = HEADER + "***\n"
+                                                   " *\n"};
+
 const std::vector<Case> CASES = {
     {.name = "height_1_is_one_asterisk", .input = "1\n", .output = HEADER + "*\n"},
     {.name = "height_2",
@@ -32,10 +37,11 @@ const std::vector<Case> CASES = {
                         "   *\n"},
     {.name = "height_0_draws_no_row", .input = "0\n", .output = HEADER},
     {.name = "negative_height_draws_no_row", .input = "-5\n", .output = HEADER},
-    {.name = "height_after_blank_lines_rest_of_line_unread",
-     .input = " \n\t\n  +2abc 9\nxyz",
-     .output = HEADER + "***\n"
-                        " *\n"},
+    {.name = "lowest_32_bit_height_draws_no_row", .input = "-2147483648\n", .output = HEADER},
+    BLANK_LINES_FIRST,
+    {.name = "blank_lines_first_with_crlf_line_ends",
+     .input = test::withCrLf(BLANK_LINES_FIRST.input),
+     .output = BLANK_LINES_FIRST.output},
     {.name = "end_of_input_draws_nothing", .input = "", .output = PROMPT, .status = 1},
     {.name = "non_number_draws_nothing", .input = "abc\n", .output = PROMPT, .status = 1},
     {.name = "lone_sign_draws_nothing", .input = "- 3\n", .output = PROMPT, .status = 1},

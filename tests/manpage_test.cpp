@@ -11,6 +11,8 @@
 // - manpage.PAGE_vietnamese checks the section VIETNAMESE TEXTS of the pages of the programs that
 //   talk Vietnamese against the program's source: every Vietnamese text among its string
 //   literals is listed there, and the words of every listed text stand so in the source.
+// - manpage.PAGE_version checks the page's footer: the version and the date of the newest
+//   release in CHANGELOG, whose version is the one CMakeLists.txt gives the project.
 #include "examples.hpp"
 #include "terminal.hpp"
 
@@ -481,6 +483,60 @@ void checkVietnameseTexts(const std::string& program, const std::string& path) {
     }
 }
 
+// The version and the date (YYYY-MM-DD) of the newest release in CHANGELOG, whose stanzas
+// start "consoleprograms (VERSION) ..." and end " -- NAME <ADDRESS>  Sat, 12 Dec 2026 ...".
+struct Release {
+    std::string version{};
+    std::string date{};
+};
+
+Release newestRelease() {
+    constexpr std::array<std::string_view, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    Release release;
+    for (const auto& line : readLines(std::string(MANUAL_DIR) + "/CHANGELOG")) {
+        const std::size_t open = line.find(" (");
+        if (release.version.empty() && open != std::string::npos) {
+            release.version = line.substr(open + 2, line.find(')') - open - 2);
+        } else if (startsWith(line, " -- ")) {
+            std::istringstream when(line.substr(line.find(">  ") + 3));
+            std::string weekday;
+            std::string month;
+            int day = 0;
+            int year = 0;
+            when >> weekday >> day >> month >> year;
+            const auto number = std::find(MONTHS.begin(), MONTHS.end(), month) - MONTHS.begin() + 1;
+            const auto twoDigits = [](long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+            release.date = std::to_string(year) + "-" + twoDigits(number) + "-" + twoDigits(day);
+            break;
+        }
+    }
+    return release;
+}
+
+// The version in CMakeLists.txt's project(... VERSION X.Y.Z ...).
+std::string projectVersion() {
+    std::ifstream file(std::string(MANUAL_DIR) + "/CMakeLists.txt");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::istringstream words(text.substr(std::min(text.find("project("), text.size())));
+    std::string word;
+    while (words >> word && word != "VERSION") {
+    }
+    words >> word;
+    return word;
+}
+
+void checkVersion(const std::string& path) {
+    const Release release = newestRelease();
+    EXPECT_EQ(release.version, projectVersion())
+        << "the newest release in CHANGELOG is not the version CMakeLists.txt gives the project";
+    const auto title = arguments(readLines(path).front());
+    ASSERT_EQ(title.size(), 5U) << "a .TH with a name, section, date, source and manual";
+    EXPECT_EQ(title[2], release.date) << "the page is not dated as the newest release";
+    EXPECT_EQ(title[3], "consoleprograms " + release.version)
+        << "the page's footer does not name the newest release";
+}
+
 class Check : public testing::Test {
   public:
     explicit Check(std::function<void()> body) : body_(std::move(body)) {}
@@ -507,6 +563,7 @@ bool registerChecks() {
             checkQuotedTexts(path, 60);
             checkQuotedTexts(path, 80);
         });
+        add(name + "_version", [path] { checkVersion(path); });
         if (std::find(VIETNAMESE.begin(), VIETNAMESE.end(), program) != VIETNAMESE.end()) {
             add(name + "_vietnamese", [name, path] { checkVietnameseTexts(name, path); });
         }

@@ -1,8 +1,7 @@
 #include "program.hpp"
 #include "statistics.hpp"
 
-#include <climits>
-#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -87,6 +86,8 @@ const std::vector<Case> CASES = {
     computes("all_on_one_line", "3 4 -2 10", RESULTS_4_NEG2_10),
     computes("one_token_a_line_with_blanks_and_signs", "\n\t 3\n\n+4\n  -2\t\n\n010",
              RESULTS_4_NEG2_10),
+    computes("one_token_a_line_with_crlf_line_ends",
+             test::withCrLf("\n\t 3\n\n+4\n  -2\t\n\n010\n"), RESULTS_4_NEG2_10),
     computes("earlier_result_file_replaced", "3\n4 -2 10\n", RESULTS_4_NEG2_10,
              {{RESULT, EARLIER_RESULT}}),
 
@@ -99,6 +100,8 @@ const std::vector<Case> CASES = {
     refuses("lone_sign_for_count", "- 3 4 -2 10\n", INVALID_COUNT),
     refuses("binary_bytes_for_count", std::string("\0\xff 1 2", 6), INVALID_COUNT),
     // Both would wrap to 1 if taken modulo 2^32.
+    refuses("count_2147483647_refused", "2147483647\n5\n", INVALID_COUNT),
+    refuses("count_minus_2147483648_refused", "-2147483648\n5\n", INVALID_COUNT),
     refuses("count_beyond_32_bits", "4294967297\n5\n", INVALID_COUNT),
     refuses("count_below_32_bits", "-4294967295\n5\n", INVALID_COUNT),
     refuses("too_few_values", "3\n4 -2\n", INVALID_VALUES),
@@ -161,14 +164,28 @@ TEST(numstats, write_error_ends_with_status_1) {
     EXPECT_EQ(run.files, (Files{{LIST, "3\n4 -2 10\n"}, {RESULT, RESULTS_4_NEG2_10}}));
 }
 
-TEST(numstats_rules, sum_is_exact_beyond_32_bits) {
-    const int highest[] = {INT_MAX, INT_MAX, INT_MAX};
-    const int lowest[] = {INT_MIN, INT_MIN, INT_MIN};
-    EXPECT_EQ(sum(highest, 3), INT64_C(6442450941));
-    EXPECT_EQ(sum(lowest, 3), INT64_C(-6442450944));
-    EXPECT_EQ(average(highest, 3), 2147483648.0f);
+// Unbuffered or line-buffered, the line fails as it is written, not when the stream is flushed
+// at the end, so only the stream's error flag can tell the run that it failed.
+TEST(numstats, write_error_ends_with_status_1_however_output_is_buffered) {
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
+    SKIP_IF_LACKING("stdbuf", "a program started through stdbuf");
+    // stdbuf preloads its library, which a sanitizer's runtime must then let come first.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const std::string options =
+        "ASAN_OPTIONS=" + std::string(sanitizerOptions == nullptr ? "" : sanitizerOptions) +
+        ":verify_asan_link_order=0";
+    for (const char* buffering : {"-o0", "-oL"}) {
+        SCOPED_TRACE(buffering);
+        const test::Run run = test::runProgram(
+            PROGRAM, {.files = {{LIST, "3\n4 -2 10\n"}},
+                      .outputPath = "/dev/full",
+                      .startedBy = {"/usr/bin/env", options, "stdbuf", buffering}});
+        test::expectRun(run, "", 1);
+    }
 }
 
+// The table above checks the statistics through the program; what it cannot show is that the
+// elements past the count are never read.
 TEST(numstats_rules, only_the_first_n_elements_count) {
     const int arr[] = {1, 2, 100, -100};
     EXPECT_EQ(sum(arr, 2), 3);
@@ -176,40 +193,6 @@ TEST(numstats_rules, only_the_first_n_elements_count) {
     EXPECT_EQ(Max(arr, 2), 2);
     EXPECT_EQ(Min(arr, 3), 1);
     EXPECT_EQ(sum(arr, 0), 0);
-}
-
-TEST(numstats_rules, single_value) {
-    const int arr[] = {7};
-    EXPECT_EQ(sum(arr, 1), 7);
-    EXPECT_EQ(average(arr, 1), 7.0f);
-    EXPECT_EQ(Max(arr, 1), 7);
-    EXPECT_EQ(Min(arr, 1), 7);
-}
-
-TEST(numstats_rules, negative_values_only) {
-    const int arr[] = {-5, -3, -9};
-    EXPECT_EQ(sum(arr, 3), -17);
-    EXPECT_EQ(Max(arr, 3), -3);
-    EXPECT_EQ(Min(arr, 3), -9);
-}
-
-TEST(numstats_rules, extremes_found_at_either_end) {
-    const int rising[] = {-1, 0, 5};
-    const int falling[] = {5, 0, -1};
-    EXPECT_EQ(Max(rising, 3), 5);
-    EXPECT_EQ(Min(rising, 3), -1);
-    EXPECT_EQ(Max(falling, 3), 5);
-    EXPECT_EQ(Min(falling, 3), -1);
-}
-
-// Exact single-precision quotients, which a double-precision average would miss.
-TEST(numstats_rules, average_is_single_precision) {
-    const int third[] = {1000000, 0, 0};
-    const int large[] = {16777217};
-    const int roundedSum[] = {16777219, 1, 1};
-    EXPECT_EQ(average(third, 3), 333333.34375f);
-    EXPECT_EQ(average(large, 1), 16777216.0f);
-    EXPECT_EQ(average(roundedSum, 3), 5592406.5f);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 # its control fields, depends on the C library alone and passes Debian's lintian without an
 # error or a warning; its programs are hardened as hardening-check (Debian's devscripts) sees
 # it, and no package's program holds a build path or a .comment section; the programs taken
-# out of either package run by themselves, without the C++ runtime.
+# out of either package run by themselves, without the C++ runtime; every member of both is
+# readable by all and writable by its owner alone, as Debian asks, whatever the builder's umask.
 #   tests/packages.sh [FOLDER]      (default: build/release/packages)
 set -euo pipefail
 
@@ -17,7 +18,7 @@ done
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 folder="${1:-$root/build/release/packages}"
-programs=(arraymenu dailysales hollowtri numstats payroll)
+mapfile -t programs <"$root/programs.txt"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -75,6 +76,16 @@ done
 depends="$(dpkg-deb -f "$deb" Depends)"
 [[ "$depends" =~ ^libc6(\ \(\>=\ [0-9.]+\))?$ ]] ||
     fail "the .deb should depend on the C library alone, not on '$depends'"
+
+# The modes, whatever the builder's umask: programs and folders rwxr-xr-x, the rest rw-r--r--.
+modes() {
+    awk '{ kind = $1 ~ /^d/ || $NF ~ /\/bin\/[^\/]+$/ ? "rwxr-xr-x" : "rw-r--r--"
+           if (substr($1, 2) != kind) print $1, $NF }'
+}
+wrong="$(dpkg-deb -c "$deb" | modes)"
+[[ -z "$wrong" ]] || fail "$(basename "$deb") holds members of other modes:"$'\n'"$wrong"
+wrong="$(tar -tvzf "$tarball" | modes)"
+[[ -z "$wrong" ]] || fail "$(basename "$tarball") holds members of other modes:"$'\n'"$wrong"
 
 dpkg-deb -x "$deb" "$work/deb"
 mkdir "$work/tarball"

@@ -108,6 +108,12 @@ Case salaryCase(std::string name, const std::string& answers,
     return {.name = std::move(name), .input = "1\n" + answers, .output = output};
 }
 
+const Case TIERS = {.name = "tiers_around_the_boundaries_are_counted_apart",
+                    .input = "4\n0\n5999999\n7000000\n15000001\n",
+                    .output = COUNT_PROMPT + TITLE + employee(1, PAY_0) + employee(2, PAY_5999999) +
+                              employee(3, PAY_7000000) + employee(4, PAY_15000001) +
+                              totals("31194999.74", 2, 1, 1)};
+
 const std::vector<Case> CASES = {
     // The employee count.
     countCase("count_1_gives_one_block", "1\n", {}, 1),
@@ -115,6 +121,8 @@ const std::vector<Case> CASES = {
     countCase("count_0_is_out_of_range", "0\n1\n", {OUT_OF_RANGE}, 1),
     countCase("count_101_is_out_of_range", "101\n1\n", {OUT_OF_RANGE}, 1),
     countCase("count_minus_5_is_out_of_range", "-5\n1\n", {OUT_OF_RANGE}, 1),
+    countCase("count_at_the_32_bit_limits_is_out_of_range", "2147483647\n-2147483648\n1\n",
+              {OUT_OF_RANGE, OUT_OF_RANGE}, 1),
     countCase("count_beyond_32_bits_is_out_of_range_not_wrapped",
               "4294967297\n-2147483649\n99999999999999999999999999999999\n1\n",
               {OUT_OF_RANGE, OUT_OF_RANGE, OUT_OF_RANGE}, 1),
@@ -182,11 +190,10 @@ const std::vector<Case> CASES = {
                NOT_A_NUMBER + SALARY_PROMPT + amounts(PAY_5000000) + totalsOfOne(PAY_5000000)},
 
     // Whole runs.
-    {.name = "tiers_around_the_boundaries_are_counted_apart",
-     .input = "4\n0\n5999999\n7000000\n15000001\n",
-     .output = COUNT_PROMPT + TITLE + employee(1, PAY_0) + employee(2, PAY_5999999) +
-               employee(3, PAY_7000000) + employee(4, PAY_15000001) +
-               totals("31194999.74", 2, 1, 1)},
+    TIERS,
+    {.name = "tiers_with_crlf_line_ends",
+     .input = test::withCrLf(TIERS.input),
+     .output = TIERS.output},
 
     // The end of input.
     {.name = "end_of_input_at_the_count_prompt",
@@ -238,13 +245,12 @@ TEST(payroll_rules, amounts_at_and_around_the_boundaries) {
     }
 }
 
+// The salaries nearest the tiers' edges from outside, past the rows above (which hold the edges
+// themselves): 25% just below ALLOW1, 10% just above ALLOW2; 15% would give 900000.00 and
+// 2250000.00.
 TEST(payroll_rules, each_tier_ends_where_it_should) {
-    const double belowAllow1 = std::nextafter(ALLOW1, 0.0);
-    const double aboveAllow2 = std::nextafter(ALLOW2, 2 * ALLOW2);
-    EXPECT_EQ(calculateAllowance(belowAllow1), 0.25 * belowAllow1);
-    EXPECT_EQ(calculateAllowance(ALLOW1), 0.15 * ALLOW1);
-    EXPECT_EQ(calculateAllowance(ALLOW2), 0.15 * ALLOW2);
-    EXPECT_EQ(calculateAllowance(aboveAllow2), 0.10 * aboveAllow2);
+    EXPECT_EQ(twoDecimals(calculateAllowance(std::nextafter(ALLOW1, 0.0))), "1500000.00");
+    EXPECT_EQ(twoDecimals(calculateAllowance(std::nextafter(ALLOW2, 2 * ALLOW2))), "1500000.00");
 }
 
 TEST(payroll_rules, tax_only_above_the_tax_free_amount) {

@@ -78,7 +78,8 @@ for architecture in "${architectures[@]}"; do
     # Only the emulated machine's C library comes from the cross compiler's folder.
     export QEMU_LD_PREFIX="/usr/${triplet[$architecture]}"
     export TEST_RUNNER="$(command -v "${emulator[$architecture]}")" TEST_PROGRAM_DIR="$bin"
-    export TEST_LACKS=""
+    # stdbuf's library would be preloaded into the emulator, not the program.
+    export TEST_LACKS="stdbuf"
     run_tables "$architecture/"
 done
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Checks that the packages are reproducible: clones the repository's last commit twice, into
 # two folders of different paths, builds the packages in each, one after the other and under
-# different umasks (022, then 002), and compares them byte for byte. Every date in the packages is the time of
-# the last commit (SOURCE_DATE_EPOCH, which CPack takes from git when it is not set).
-#   tests/reproducible.sh [WORKFLOW...]   (default: package, the .deb and the .tar.gz;
-#                                          add windows for the .zip)
+# different umasks (022, then 077, which takes every bit from the group and others), and
+# compares them byte for byte. Every date in the packages is the time of the last commit
+# (SOURCE_DATE_EPOCH, which CPack takes from git when it is not set).
+#   tests/reproducible.sh [WORKFLOW...]   (default: package windows, the .deb, the .tar.gz
+#                                          and the Windows zip)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-workflows=("${@:-package}")
+workflows=("$@")
+[[ $# -ne 0 ]] || workflows=(package windows)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -26,7 +28,7 @@ build() {
 
 echo "reproducible: building the packages of $(git -C "$root" log -1 --format=%h) twice"
 build "$work/first" 022
-build "$work/a/second/clone" 002
+build "$work/a/second/clone" 077
 
 cd "$work/first"
 packages=(build/*/packages/*.*)

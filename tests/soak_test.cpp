@@ -502,12 +502,6 @@ std::string checkPayroll(const Trial&, const test::Run& run) {
     return ended ? "" : "status " + number(run.status) + " but the output ends " + tail(out);
 }
 
-// hollowtri's whole output follows from its input: each trial carries it, and it is compared
-// byte for byte with the rest of the common checks.
-std::string checkHollowtri(const Trial&, const test::Run&) {
-    return "";
-}
-
 const std::string NUMSTATS_SUCCESS = "Results are writen to file output.txt\n";
 
 bool isInteger(const std::string& text) {
@@ -774,6 +768,8 @@ struct Soak {
     std::string path{}; // the built program
     int cases = 0;      // at SOAK_SCALE 1
     std::vector<Trial> (*trials)(Rng&) = nullptr;
+    // What the program's output must show beyond the common checks; none for hollowtri, whose
+    // every trial carries its whole output.
     std::string (*check)(const Trial&, const test::Run&) = nullptr;
 };
 
@@ -782,7 +778,7 @@ const std::vector<Soak> SOAKS = {
     {"numstats", NUMSTATS_PATH, 250, numstatsTrials, checkNumstats},
     {"arraymenu", ARRAYMENU_PATH, 250, arraymenuTrials, checkArraymenu},
     {"payroll", PAYROLL_PATH, 250, payrollTrials, checkPayroll},
-    {"hollowtri", HOLLOWTRI_PATH, 250, hollowtriTrials, checkHollowtri},
+    {"hollowtri", HOLLOWTRI_PATH, 250, hollowtriTrials, nullptr},
 };
 
 std::optional<std::uint64_t> environmentNumber(const char* name) {
@@ -850,7 +846,7 @@ void soakTest(const Soak& soak) {
                                                                .timeout = RUN_TIMEOUT});
             ++runs;
             std::string problem = checkCommon(trial, run);
-            if (problem.empty()) {
+            if (problem.empty() && soak.check != nullptr) {
                 problem = soak.check(trial, run);
             }
             if (only) {

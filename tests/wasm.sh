@@ -24,6 +24,6 @@ step "building the .wasm programs" cmake --workflow --preset wasm
 build_tables
 
 export TEST_RUNNER="$root/tests/wasi-run.mjs" TEST_PROGRAM_DIR="$root/build/wasm/bin"
-export TEST_PROGRAM_SUFFIX=.wasm TEST_LACKS="closed-output symlinks"
+export TEST_PROGRAM_SUFFIX=.wasm TEST_LACKS="closed-output symlinks stdbuf"
 run_tables
 end_tables "every case that can hold under WASI passed for the five .wasm programs"

@@ -32,6 +32,22 @@ if [[ "$found" != "$expected" ]]; then
     exit 1
 fi
 
+# README.txt, in Windows line ends, gives the English of every Vietnamese text: the section
+# VIETNAMESE TEXTS of each manual page that has one, as man shows it in 80 columns.
+readme="${folders[0]}README.txt"
+if grep -q -v $'\r$' "$readme"; then
+    echo "windows: README.txt has lines that do not end in \\r\\n" >&2
+    exit 1
+fi
+for program in "${programs[@]}"; do
+    section="$(groff -man -Tascii -P-cbou -rLL=78n "$root/$program/$program.1" |
+        sed -n '/^VIETNAMESE TEXTS$/,/^[A-Z]/{/^[A-Z]/d;p}')"
+    if [[ -n "$section" && "$(tr -d '\r' <"$readme")" != *$'\n'"$program"$'\n'*"$section"* ]]; then
+        echo "windows: README.txt lacks the section VIETNAMESE TEXTS of $program.1" >&2
+        exit 1
+    fi
+done
+
 # The first start of Wine sets up its folder, and every start is quick while its server stays.
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
@@ -42,7 +58,8 @@ export TEST_RUNNER="$(command -v wine)" TEST_PROGRAM_DIR="${folders[0]}" TEST_PR
 # Wine runs each .exe on this system's files and pipes, so /dev/full, a closed standard output,
 # a reader that has gone, a folder as standard input and a link to /dev/full reach the program
 # as failed writes and reads, as a full disk or a closed pipe would on Windows. Only a limit on
-# the size of files cannot be tried: Wine writes files of its own, which the limit would break.
-export TEST_CRLF=1 TEST_LACKS="file-size-limit"
+# the size of files cannot be tried (Wine writes files of its own, which the limit would break),
+# nor stdbuf, whose library would reach Wine rather than the program.
+export TEST_CRLF=1 TEST_LACKS="file-size-limit stdbuf"
 run_tables
 end_tables "every case that can hold under Wine passed for the five programs in $(basename "${zips[0]}")"

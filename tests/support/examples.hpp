@@ -4,21 +4,19 @@
 
 #include "program.hpp"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace test {
 
-// The five programs, in the order the README lists them.
-inline constexpr std::array<std::string_view, 5> PROGRAMS = {"dailysales", "numstats", "arraymenu",
-                                                             "payroll", "hollowtri"};
+// The programs, in the order of programs.txt (which the README follows).
+inline constexpr std::string_view PROGRAMS[] = {PROGRAM_NAMES};
 
 // The shell that runs the examples.
 inline constexpr char SHELL[] = "/bin/sh";
 
-// The first of the five programs that the commands ("$ " lines) of an example name, or "shell"
+// The first of PROGRAMS that the commands ("$ " lines) of an example name, or "shell"
 // when they name none.
 std::string programOf(const std::vector<std::string>& lines);
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The process groups of the programs that are running, for the signal handler: a few at most
-// run at once, one per starter.
+// run at once, one per starter; watch fails a test that starts more.
 std::array<std::atomic<pid_t>, 8> running{};
 
 // Kills every running program's group, then ends the test by the same signal.
@@ -70,6 +71,12 @@ void watch(pid_t group) {
             return;
         }
     }
+    // Unwatched, the program could outlive a test stopped from outside.
+    kill(-group, SIGKILL);
+    kill(group, SIGKILL); // should it not lead its group yet
+    waitpid(group, nullptr, 0);
+    throw std::runtime_error("more than " + std::to_string(running.size()) +
+                             " programs running at once");
 }
 
 WorkDir::WorkDir() {

@@ -46,6 +46,7 @@ void tieToTest(pid_t parent);
 // Called in the test once the program has started as the process group `group`: until it is
 // reaped, a test ended by SIGTERM, SIGINT, SIGHUP or SIGQUIT kills the whole group first, so that
 // nothing a runner started either is left behind.
+// With more programs running than it can watch, it kills and reaps this one and throws.
 void watch(pid_t group);
 
 // Reaps the program, killing it when it is still running at `deadline`, and records how it

@@ -95,17 +95,7 @@ std::string asLines(std::string text) {
 
 // The other way round: \n written as \r\n, to tell what such a program shows.
 std::string inTargetLines(const std::string& text) {
-    if (!target().crlf) {
-        return text;
-    }
-    std::string written;
-    for (const char c : text) {
-        if (c == '\n') {
-            written += '\r';
-        }
-        written += c;
-    }
-    return written;
+    return target().crlf ? withCrLf(text) : text;
 }
 
 Child start(const std::string& program, const fs::path& directory, const Setup& setup) {
@@ -137,6 +127,17 @@ Child start(const std::string& program, const fs::path& directory, const Setup& 
     }
     Pipe errors = makePipe();
 
+    std::vector<std::string> command = setup.startedBy;
+    if (!runner.empty()) {
+        command.push_back(runner);
+    }
+    command.push_back(path);
+    std::vector<char*> arguments;
+    for (std::string& word : command) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
@@ -165,11 +166,7 @@ Child start(const std::string& program, const fs::path& directory, const Setup& 
         if (chdir(directory.c_str()) != 0) {
             _exit(126);
         }
-        if (runner.empty()) {
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-        } else {
-            execl(runner.c_str(), runner.c_str(), path.c_str(), static_cast<char*>(nullptr));
-        }
+        execv(arguments[0], arguments.data());
         _exit(127);
     }
 
@@ -509,7 +506,8 @@ class CaseTest : public testing::Test {
                 if (found == run.files.end()) {
                     ADD_FAILURE() << name << " is missing afterwards";
                 } else {
-                    EXPECT_TRUE(sameText(content, found->second)) << name << " afterwards";
+                    // Read as the program's own files are, where lines end in \r\n.
+                    EXPECT_TRUE(sameText(asLines(content), found->second)) << name << " afterwards";
                 }
             }
         }
@@ -529,6 +527,17 @@ void registerCases(const std::string& program, const std::string& suite, std::ve
             suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
             [program, c = std::move(c)]() -> testing::Test* { return new CaseTest(program, c); });
     }
+}
+
+std::string withCrLf(const std::string& text) {
+    std::string written;
+    for (const char c : text) {
+        if (c == '\n') {
+            written += '\r';
+        }
+        written += c;
+    }
+    return written;
 }
 
 std::string repeat(const std::string& text, int count) {

@@ -29,6 +29,9 @@ namespace test {
 //                          symlinks       symbolic links in the working directory
 //                          file-size-limit  a limit on the size of the files a program writes
 //                                         (a runner that writes files of its own lacks it)
+//                          stdbuf         a program started through stdbuf, which chooses how
+//                                         it buffers standard output (only a program that this
+//                                         system's C library runs, not one behind a runner)
 // A test that needs one of these skips itself where it is lacking, with SKIP_IF_LACKING.
 bool lacks(const std::string& feature);
 #define SKIP_IF_LACKING(feature, reason)                                                           \
@@ -67,6 +70,10 @@ struct Setup {
     // When not 0, the files the program writes can grow to this many bytes only, and SIGXFSZ is
     // ignored (as after `ulimit -f` in a shell that ignores it): a write beyond the limit fails.
     std::size_t fileSizeLimit = 0;
+    // When set, the program is started by this command, given the program's path as its last
+    // argument: such as /usr/bin/stdbuf -o0, to start it with standard output unbuffered. Its
+    // first word is a path, not looked up.
+    std::vector<std::string> startedBy{};
 };
 
 struct Run {
@@ -147,6 +154,10 @@ struct Case {
 
 // Registers each case as its own test, named `suite.name`.
 void registerCases(const std::string& program, const std::string& suite, std::vector<Case> cases);
+
+// The text with every \n written as \r\n, as a file saved on Windows or a terminal sending CR
+// gives a session.
+std::string withCrLf(const std::string& text);
 
 // Text repeated `count` times, for composing expected output from named pieces.
 std::string repeat(const std::string& text, int count);
