@@ -35,7 +35,7 @@ struct Answer {
 // where that is an inline step; the streams themselves are called only when a buffer is empty or
 // full. A short text, such as a number or a separator, goes in a character at a time, a longer
 // one whole. A put that fails marks standard output failed, and nothing more is put.
-constexpr std::size_t SHORT_TEXT = 16;
+constexpr std::size_t SHORT_TEXT = 8;
 
 void write(std::string_view text) {
     if (!std::cout) {
