@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -30,89 +31,75 @@ struct Answer {
     std::int32_t value; // meaningful for a number only
 };
 
-// Standard input is taken from the stream a chunk at a time, and standard output is gathered
-// here and handed to the stream whole: a call into the stream for every character, text or
-// number would cost more than all the rest of a run.
-constexpr std::size_t BUFFER_SIZE = 8192;
-
-struct Input {
-    std::array<char, BUFFER_SIZE> bytes;
-    std::size_t next;
-    std::size_t end;
-};
-
-struct Output {
-    std::array<char, BUFFER_SIZE> bytes;
-    std::size_t used;
-};
-
-Input input{};
-Output output{};
-
-void handOver(const char* text, std::size_t length) {
-    std::cout.write(text, static_cast<std::streamsize>(length));
-}
-
-// False once any write has failed.
-bool flushOutput() {
-    handOver(output.bytes.data(), output.used);
-    output.used = 0;
-    return static_cast<bool>(std::cout.flush());
-}
+// Standard input and output are used through the streams' own buffers, a character at a time
+// where that is an inline step; the streams themselves are called only when a buffer is empty or
+// full. A short text, such as a number or a separator, goes in a character at a time, a longer
+// one whole. A put that fails marks standard output failed, and nothing more is put.
+constexpr std::size_t SHORT_TEXT = 8;
 
 void write(std::string_view text) {
-    if (text.size() > output.bytes.size() - output.used) {
-        handOver(output.bytes.data(), output.used);
-        output.used = 0;
-        if (text.size() > output.bytes.size()) {
-            handOver(text.data(), text.size());
+    if (!std::cout) {
+        return;
+    }
+    std::streambuf* const buffer = std::cout.rdbuf();
+    if (text.size() > SHORT_TEXT) {
+        const auto length = static_cast<std::streamsize>(text.size());
+        if (buffer->sputn(text.data(), length) != length) {
+            std::cout.setstate(std::ios_base::badbit);
+        }
+        return;
+    }
+    for (const char c : text) {
+        if (buffer->sputc(c) == EOF) {
+            std::cout.setstate(std::ios_base::badbit);
             return;
         }
     }
-    std::copy(text.begin(), text.end(), output.bytes.begin() + output.used);
-    output.used += text.size();
 }
 
-// Plain decimal digits, without the locale.
-void writeNumber(std::int32_t value) {
-    std::array<char, 16> digits;
+// Integers are plain ASCII digits, written without the locale.
+template <typename Integer> void writeNumber(Integer value) {
+    std::array<char, 20> digits; // as long as the longest, "-9223372036854775808"
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     write({digits.data(), static_cast<std::size_t>(end - digits.data())});
 }
 
 constexpr int END = -1;
 
-// Takes the next chunk of standard input, after flushing standard output: every prompt is then
-// on screen before a wait, and once a write has failed nothing more is read, however the input
-// goes on. One character is waited for through the stream, not taken straight from its buffer,
-// because the buffer throws on a read error (input from a directory, a closed descriptor) where
-// the stream reports the end; the rest of the chunk is what the stream already holds.
-bool refill() {
-    if (!flushOutput()) {
-        return false;
-    }
-    const int first = std::cin.get();
-    if (first == std::char_traits<char>::eof()) {
-        return false;
-    }
-    input.bytes[0] = std::char_traits<char>::to_char_type(first);
-    const std::streamsize more = std::cin.readsome(
-        input.bytes.data() + 1, static_cast<std::streamsize>(input.bytes.size() - 1));
-    input.next = 0;
-    input.end = 1 + static_cast<std::size_t>(more);
-    return true;
-}
+// How many characters standard input's buffer holds that no read has taken yet, so that a
+// character is taken from the buffer itself only while it holds one.
+std::streamsize buffered = 0;
 
+// The next character of standard input, left there for the next read; END at the end of the
+// input, on a read error, and once a write has failed. Only when the buffer is empty is standard
+// output flushed, so every prompt is on screen before a wait and a failed write stops the
+// reading, and then the stream waits: it reports a read error as the end where its buffer would
+// throw. Each wait is one read of the device, which at a terminal gives one line, or nothing for
+// a Ctrl-D: the lines typed ahead and not needed stay for the next command.
 int peek() {
-    if (input.next == input.end && !refill()) {
-        return END;
+    if (buffered == 0) {
+        if (!std::cout.flush() || std::cin.peek() == EOF) {
+            return END;
+        }
+        // At least the character waited for, where the stream has no buffer to tell of.
+        buffered = std::max(std::cin.rdbuf()->in_avail(), std::streamsize{1});
     }
-    return static_cast<unsigned char>(input.bytes[input.next]);
+    return std::cin.rdbuf()->sgetc();
 }
 
-int advance() {
-    ++input.next;
-    return peek();
+// Takes the character that peek gave.
+void take() {
+    std::cin.rdbuf()->sbumpc();
+    --buffered;
+}
+
+// Ends the run with `status`, or 1 when a write failed anywhere in it. Standard input is left
+// just past the last character used, for the next command: seeking the stream to its own
+// position gives back what its buffer held, where the input can seek (a file, not a pipe).
+int exitStatus(int status) {
+    std::cin.clear();
+    std::cin.seekg(std::cin.tellg());
+    return std::cout.flush() ? status : 1;
 }
 
 bool isWhiteSpace(int c) {
@@ -131,30 +118,33 @@ Answer readInteger() {
     if (!std::cout) {
         return {Outcome::endOfInput, 0};
     }
-    int c = peek();
-    while (isWhiteSpace(c)) {
-        c = advance();
+    while (isWhiteSpace(peek())) {
+        take();
     }
+    int c = peek();
     if (c == END) {
         return {Outcome::endOfInput, 0};
     }
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
-        c = advance();
+        take();
+        c = peek();
     }
     std::int64_t magnitude = 0;
     bool hasDigits = false;
     while (c >= '0' && c <= '9') {
         hasDigits = true;
         magnitude = std::min(magnitude * 10 + (c - '0'), BEYOND_32_BITS);
-        c = advance();
+        take();
+        c = peek();
     }
     const std::int64_t number = negative ? -magnitude : magnitude;
     if (hasDigits && number >= INT32_MIN && number <= INT32_MAX) {
         return {Outcome::number, static_cast<std::int32_t>(number)};
     }
     while (c != END && !isWhiteSpace(c)) {
-        c = advance();
+        take();
+        c = peek();
     }
     return {Outcome::badAnswer, 0};
 }
@@ -238,13 +228,15 @@ void writeFigures(const SalesData& data) {
 }
 
 void sortAscending(SalesData data) {
-    sortByExchanges(data, std::greater<>());
+    const auto outOfAscendingOrder = std::greater<>();
+    sortByExchanges(data, outOfAscendingOrder);
     write("\n--- Sales Data Ascending ---\n");
     writeFigures(data);
 }
 
 void sortDescending(SalesData data) {
-    sortByExchanges(data, std::less<>());
+    const auto outOfDescendingOrder = std::less<>();
+    sortByExchanges(data, outOfDescendingOrder);
     write("\n--- Sales Data Descending ---\n");
     writeFigures(data);
 }
@@ -289,11 +281,6 @@ constexpr std::string_view MENU = "\n=== Enhanced Sales Data Management Menu ===
                                   "5. Search for Sales Greater Than a Target\n"
                                   "6. Exit\n"
                                   "Enter your choice: ";
-
-// A write that failed anywhere in the run turns the status into 1.
-int exitStatus(int status) {
-    return flushOutput() ? status : 1;
-}
 
 } // namespace
 

@@ -3,12 +3,77 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// Standard input and output are used through the streams' own buffers, a character at a time
+// where that is an inline step; the streams themselves are called only when a buffer is empty or
+// full. A short text, such as a number or a separator, goes in a character at a time, a longer
+// one whole. A put that fails marks standard output failed, and nothing more is put.
+constexpr std::size_t SHORT_TEXT = 8;
+
+void write(std::string_view text) {
+    if (!std::cout) {
+        return;
+    }
+    std::streambuf* const buffer = std::cout.rdbuf();
+    if (text.size() > SHORT_TEXT) {
+        const auto length = static_cast<std::streamsize>(text.size());
+        if (buffer->sputn(text.data(), length) != length) {
+            std::cout.setstate(std::ios_base::badbit);
+        }
+        return;
+    }
+    for (const char c : text) {
+        if (buffer->sputc(c) == EOF) {
+            std::cout.setstate(std::ios_base::badbit);
+            return;
+        }
+    }
+}
+
+constexpr int END = -1;
+
+// How many characters standard input's buffer holds that no read has taken yet, so that a
+// character is taken from the buffer itself only while it holds one.
+std::streamsize buffered = 0;
+
+// The next character of standard input, left there for the next read; END at the end of the
+// input, on a read error, and once a write has failed. Only when the buffer is empty is standard
+// output flushed, so every prompt is on screen before a wait and a failed write stops the
+// reading, and then the stream waits: it reports a read error as the end where its buffer would
+// throw. Each wait is one read of the device, which at a terminal gives one line, or nothing for
+// a Ctrl-D: the lines typed ahead and not needed stay for the next command.
+int peek() {
+    if (buffered == 0) {
+        if (!std::cout.flush() || std::cin.peek() == EOF) {
+            return END;
+        }
+        // At least the character waited for, where the stream has no buffer to tell of.
+        buffered = std::max(std::cin.rdbuf()->in_avail(), std::streamsize{1});
+    }
+    return std::cin.rdbuf()->sgetc();
+}
+
+// Takes the character that peek gave.
+void take() {
+    std::cin.rdbuf()->sbumpc();
+    --buffered;
+}
+
+// Ends the run with `status`, or 1 when a write failed anywhere in it. Standard input is left
+// just past the last character used, for the next command: seeking the stream to its own
+// position gives back what its buffer held, where the input can seek (a file, not a pipe).
+int exitStatus(int status) {
+    std::cin.clear();
+    std::cin.seekg(std::cin.tellg());
+    return std::cout.flush() ? status : 1;
+}
 
 // A row can be far wider than any buffer (the top row of the largest height has over
 // four billion asterisks), so rows are written in pieces taken from these fixed runs.
@@ -24,8 +89,6 @@ constexpr Piece filledWith(char c) {
 constexpr Piece SPACES = filledWith(' ');
 constexpr Piece ASTERISKS = filledWith('*');
 
-// A piece fits any std::streamsize (32 bits on some systems), so only the count needs 64 bits.
-static_assert(PIECE_SIZE <= static_cast<std::size_t>(std::numeric_limits<std::streamsize>::max()));
 constexpr auto PIECE_LENGTH = static_cast<std::int64_t>(PIECE_SIZE);
 
 void writeRepeated(const Piece& piece, std::int64_t count) {
@@ -45,58 +108,13 @@ void drawRow(std::int64_t i, std::int64_t n) {
     if (i == 0) {
         writeRepeated(ASTERISKS, runLength);
     } else if (runLength == 1) {
-        std::cout.put('*');
+        write("*");
     } else {
-        std::cout.put('*');
+        write("*");
         writeRepeated(SPACES, runLength - 2);
-        std::cout.put('*');
+        write("*");
     }
-    std::cout.put('\n');
-}
-
-// A write that failed anywhere in the run turns the status into 1.
-int exitStatus(int status) {
-    std::cout.flush();
-    return std::cout ? status : 1;
-}
-
-// Standard input is taken from the stream a chunk at a time.
-struct Input {
-    std::array<char, 4096> bytes;
-    std::size_t next;
-    std::size_t end;
-};
-
-constexpr int END = -1;
-
-// The next character of standard input, or END. A used-up chunk is followed by the next one
-// only after a flush of standard output: the prompt is then on screen before a wait, and once
-// its write has failed nothing more is read, however much white space may follow. One
-// character is waited for through the stream, not taken straight from its buffer, because the
-// buffer throws on a read error (input from a directory, a closed descriptor) where the stream
-// reports the end; the rest of the chunk is what the stream already holds.
-int peek(Input& input) {
-    if (input.next < input.end) {
-        return static_cast<unsigned char>(input.bytes[input.next]);
-    }
-    if (!std::cout.flush()) {
-        return END;
-    }
-    const int first = std::cin.get();
-    if (first == std::char_traits<char>::eof()) {
-        return END;
-    }
-    input.bytes[0] = std::char_traits<char>::to_char_type(first);
-    const std::streamsize more = std::cin.readsome(
-        input.bytes.data() + 1, static_cast<std::streamsize>(input.bytes.size() - 1));
-    input.next = 0;
-    input.end = 1 + static_cast<std::size_t>(more);
-    return first;
-}
-
-int advance(Input& input) {
-    ++input.next;
-    return peek(input);
+    write("\n");
 }
 
 bool isWhiteSpace(int c) {
@@ -111,21 +129,22 @@ constexpr std::int64_t BEYOND_32_BITS = std::int64_t{INT32_MAX} + 2;
 // ending at its first non-digit. Nothing when the input holds no such integer, or one beyond
 // 32 bits, or once standard output has failed.
 std::optional<std::int32_t> readHeight() {
-    Input input{};
-    int c = peek(input);
-    while (isWhiteSpace(c)) {
-        c = advance(input);
+    while (isWhiteSpace(peek())) {
+        take();
     }
+    int c = peek();
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
-        c = advance(input);
+        take();
+        c = peek();
     }
     std::int64_t magnitude = 0;
     bool hasDigits = false;
     while (c >= '0' && c <= '9') {
         hasDigits = true;
         magnitude = std::min(magnitude * 10 + (c - '0'), BEYOND_32_BITS);
-        c = advance(input);
+        take();
+        c = peek();
     }
     const std::int64_t number = negative ? -magnitude : magnitude;
     if (!hasDigits || number < INT32_MIN || number > INT32_MAX) {
@@ -138,15 +157,16 @@ std::optional<std::int32_t> readHeight() {
 
 int main() {
     std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
 
-    std::cout << "Nhap n: ";
+    write("Nhap n: ");
     const std::optional<std::int32_t> height = readHeight();
     if (!height) {
         return exitStatus(1); // no height given: nothing to draw
     }
     const std::int32_t n = *height;
 
-    std::cout << "OUTPUT:\n";
+    write("OUTPUT:\n");
     for (std::int64_t i = 0; i < n && std::cout; ++i) {
         drawRow(i, n);
     }

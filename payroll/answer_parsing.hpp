@@ -10,9 +10,8 @@
 #include <cstdlib>
 #include <string_view>
 
-// The longest number text converted. An answer holds 127 characters at most, so no answer
-// comes near it.
-inline constexpr std::size_t LONGEST_NUMBER = 1023;
+// The longest number text converted: an answer holds 127 characters at most.
+inline constexpr std::size_t LONGEST_NUMBER = 127;
 
 // What an answer gives: a value to use, no number at all, or a number the question does not
 // accept (outside the range of an integer question, negative for an amount).

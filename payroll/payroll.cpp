@@ -16,58 +16,40 @@
 
 namespace {
 
-// A read takes at most 127 characters, what a 128-character line buffer holds with its
+// A read takes at most 127 characters, what a 128-character line buffer holds besides a
 // terminating zero, so a longer line arrives as several answers.
 constexpr std::size_t ANSWER_LIMIT = 127;
-using Buffer = std::array<char, ANSWER_LIMIT + 1>;
+using Buffer = std::array<char, ANSWER_LIMIT>;
 
-// Standard input is taken from the stream a chunk at a time, and standard output is gathered
-// here and handed to the stream whole: a call into the stream for every character, text or
-// number would cost more than all the rest of a run. The chunk holds only what standard input
-// has delivered and no answer has taken yet.
-constexpr std::size_t BUFFER_SIZE = 8192;
-
-struct Input {
-    std::array<char, BUFFER_SIZE> bytes;
-    std::size_t next;
-    std::size_t end;
-};
-
-struct Output {
-    std::array<char, BUFFER_SIZE> bytes;
-    std::size_t used;
-};
-
-Input input{};
-Output output{};
-
-void handOver(const char* text, std::size_t length) {
-    std::cout.write(text, static_cast<std::streamsize>(length));
-}
-
-// False once any write has failed.
-bool flushOutput() {
-    handOver(output.bytes.data(), output.used);
-    output.used = 0;
-    return static_cast<bool>(std::cout.flush());
-}
+// Standard input and output are used through the streams' own buffers, a character at a time
+// where that is an inline step; the streams themselves are called only when a buffer is empty or
+// full. A short text, such as a number or a separator, goes in a character at a time, a longer
+// one whole. A put that fails marks standard output failed, and nothing more is put.
+constexpr std::size_t SHORT_TEXT = 8;
 
 void write(std::string_view text) {
-    if (text.size() > output.bytes.size() - output.used) {
-        handOver(output.bytes.data(), output.used);
-        output.used = 0;
-        if (text.size() > output.bytes.size()) {
-            handOver(text.data(), text.size());
+    if (!std::cout) {
+        return;
+    }
+    std::streambuf* const buffer = std::cout.rdbuf();
+    if (text.size() > SHORT_TEXT) {
+        const auto length = static_cast<std::streamsize>(text.size());
+        if (buffer->sputn(text.data(), length) != length) {
+            std::cout.setstate(std::ios_base::badbit);
+        }
+        return;
+    }
+    for (const char c : text) {
+        if (buffer->sputc(c) == EOF) {
+            std::cout.setstate(std::ios_base::badbit);
             return;
         }
     }
-    std::copy(text.begin(), text.end(), output.bytes.begin() + output.used);
-    output.used += text.size();
 }
 
-// Numbers are plain ASCII here, so they are written without the locale.
-void writeNumber(int value) {
-    std::array<char, 16> digits;
+// Integers are plain ASCII digits, written without the locale.
+template <typename Integer> void writeNumber(Integer value) {
+    std::array<char, 20> digits; // as long as the longest, "-9223372036854775808"
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     write({digits.data(), static_cast<std::size_t>(end - digits.data())});
 }
@@ -82,25 +64,42 @@ void writeAmount(double value) {
     write({text.data(), static_cast<std::size_t>(std::max(length, 0))});
 }
 
-// Takes the next chunk of standard input, after flushing standard output: every prompt is then
-// on screen before a wait, and once a write has failed nothing more is read, however the input
-// goes on. One character is waited for through the stream, not taken straight from its buffer,
-// because the buffer throws on a read error (input from a directory, a closed descriptor) where
-// the stream reports the end; the rest of the chunk is what the stream already holds.
-bool refill() {
-    if (!flushOutput()) {
-        return false;
+constexpr int END = -1;
+
+// How many characters standard input's buffer holds that no read has taken yet, so that a
+// character is taken from the buffer itself only while it holds one.
+std::streamsize buffered = 0;
+
+// The next character of standard input, left there for the next read; END at the end of the
+// input, on a read error, and once a write has failed. Only when the buffer is empty is standard
+// output flushed, so every prompt is on screen before a wait and a failed write stops the
+// reading, and then the stream waits: it reports a read error as the end where its buffer would
+// throw. Each wait is one read of the device, which at a terminal gives one line, or nothing for
+// a Ctrl-D: the lines typed ahead and not needed stay for the next command.
+int peek() {
+    if (buffered == 0) {
+        if (!std::cout.flush() || std::cin.peek() == EOF) {
+            return END;
+        }
+        // At least the character waited for, where the stream has no buffer to tell of.
+        buffered = std::max(std::cin.rdbuf()->in_avail(), std::streamsize{1});
     }
-    const int first = std::cin.get();
-    if (first == std::char_traits<char>::eof()) {
-        return false;
-    }
-    input.bytes[0] = std::char_traits<char>::to_char_type(first);
-    const std::streamsize more = std::cin.readsome(
-        input.bytes.data() + 1, static_cast<std::streamsize>(input.bytes.size() - 1));
-    input.next = 0;
-    input.end = 1 + static_cast<std::size_t>(more);
-    return true;
+    return std::cin.rdbuf()->sgetc();
+}
+
+// Takes the character that peek gave.
+void take() {
+    std::cin.rdbuf()->sbumpc();
+    --buffered;
+}
+
+// Ends the run with `status`, or 1 when a write failed anywhere in it. Standard input is left
+// just past the last character used, for the next command: seeking the stream to its own
+// position gives back what its buffer held, where the input can seek (a file, not a pipe).
+int exitStatus(int status) {
+    std::cin.clear();
+    std::cin.seekg(std::cin.tellg());
+    return std::cout.flush() ? status : 1;
 }
 
 enum class Read { Answer, Ended };
@@ -109,34 +108,23 @@ enum class Read { Answer, Ended };
 // ANSWER_LIMIT of them. Ended when the input ended (or failed) before any character came, and
 // once standard output has failed: nobody sees the questions any more, so nothing more is read.
 [[nodiscard]] Read readAnswer(Buffer& buf, std::string_view& answer) {
-    std::size_t length = 0;
     if (!std::cout) {
         return Read::Ended;
     }
+    std::size_t length = 0;
     while (length < ANSWER_LIMIT) {
-        if (input.next == input.end && !refill()) {
+        const int c = peek();
+        if (c == END) {
             break;
         }
-        const auto from = input.bytes.begin() + static_cast<std::ptrdiff_t>(input.next);
-        const auto limit = from + static_cast<std::ptrdiff_t>(
-                                      std::min(ANSWER_LIMIT - length, input.end - input.next));
-        const auto newline = std::find(from, limit, '\n');
-        const auto to = newline == limit ? limit : newline + 1;
-        std::copy(from, to, buf.begin() + static_cast<std::ptrdiff_t>(length));
-        length += static_cast<std::size_t>(to - from);
-        input.next += static_cast<std::size_t>(to - from);
-        if (newline != limit) {
+        take();
+        buf[length++] = static_cast<char>(c);
+        if (c == '\n') {
             break;
         }
     }
-    buf[length] = '\0';
     answer = std::string_view(buf.data(), length);
     return length == 0 ? Read::Ended : Read::Answer;
-}
-
-// A write that failed anywhere in the run turns the status into 1.
-int exitStatus(int status) {
-    return flushOutput() ? status : 1;
 }
 
 // No question can be answered any more, so the run ends where it stands.

@@ -1,4 +1,5 @@
 #include "program.hpp"
+#include "terminal.hpp"
 
 #include <string>
 #include <vector>
@@ -229,6 +230,12 @@ const std::vector<Case> CASES = {
      .output = MENU + entry(1) + MENU + SEARCH_PROMPT,
      .status = 1},
     {.name = "end_of_input_after_a_bad_choice", .input = "-", .output = MENU + MENU, .status = 1},
+
+    // From a file, the next command gets everything after the last character used.
+    {.name = "file_is_left_just_after_the_exit_choice",
+     .input = "\n5\n6\n",
+     .output = EXIT,
+     .unread = 3},
 };
 
 const bool registered = (test::registerCases(PROGRAM, "arraymenu", CASES), true);
@@ -294,6 +301,32 @@ TEST(arraymenu, closed_pipe_ends_a_long_session_quietly) {
         PROGRAM, {.input = test::repeat("0\n", 200000) + "5\n", .outputLimit = 1 << 16});
     test::expectFailedQuietly(run);
     EXPECT_EQ(run.output.substr(0, 2 * MENU.size()), MENU + MENU);
+}
+
+// Once a write has failed, nothing more is read: lines that come later are left for the next
+// command.
+TEST(arraymenu, input_arriving_after_a_failed_write_is_left_unread) {
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
+    SKIP_UNLESS_RUN_HERE("from the shell");
+    test::expectRun(test::runWithLateInput(PROGRAM), "status 1\n1\n2\n", 0);
+}
+
+// At a terminal a read takes one line, and a Ctrl-D on an empty line ends the input
+// wherever it stands among the keys typed ahead; the screen shows the keys echoed, not the Ctrl-D.
+TEST(arraymenu, ctrl_d_typed_ahead_ends_the_input) {
+    SKIP_UNLESS_RUN_HERE("at a pseudo-terminal");
+    const test::DialogueRun dialogue =
+        test::runAtTerminal(PROGRAM, {{MENU, "\r" + test::CTRL_D + "5"}});
+    EXPECT_EQ(dialogue.stall, "");
+    test::expectRun(dialogue.run, MENU + "\n5\n", 1);
+}
+
+// At a terminal, the lines typed ahead that the program does not need stay for the next command.
+TEST(arraymenu, lines_typed_ahead_are_left_for_the_next_command) {
+    SKIP_UNLESS_RUN_HERE("at a pseudo-terminal");
+    const test::DialogueRun dialogue = test::runBeforeNextCommand(PROGRAM, "\n5\nls -l");
+    EXPECT_EQ(dialogue.stall, "");
+    test::expectRun(dialogue.run, "\n5\nls -l\nnext command got: [ls -l]\n", 0);
 }
 
 } // namespace

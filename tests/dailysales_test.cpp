@@ -1,4 +1,5 @@
 #include "program.hpp"
+#include "terminal.hpp"
 
 #include <string>
 #include <utility>
@@ -247,6 +248,12 @@ const std::vector<Case> CASES = {
      .input = "1 1 7 5\n",
      .output = MENU + entry(1) + MENU + TARGET_PROMPT,
      .status = 1},
+
+    // From a file, the next command gets everything after the last character used.
+    {.name = "file_is_left_just_after_the_exit_choice",
+     .input = "6\n5\n",
+     .output = MENU + EXITING,
+     .unread = 3},
 };
 
 const bool registered = (test::registerCases(PROGRAM, "dailysales", CASES), true);
@@ -295,6 +302,32 @@ TEST(dailysales, closed_pipe_ends_quietly) {
     const test::Run run = test::runProgram(PROGRAM, {.input = input, .outputLimit = 1 << 20});
     test::expectFailedQuietly(run);
     EXPECT_EQ(run.output.substr(0, MENU.size()), MENU);
+}
+
+// Once a write has failed, nothing more is read: lines that come later are left for the next
+// command.
+TEST(dailysales, input_arriving_after_a_failed_write_is_left_unread) {
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
+    SKIP_UNLESS_RUN_HERE("from the shell");
+    test::expectRun(test::runWithLateInput(PROGRAM), "status 1\n1\n2\n", 0);
+}
+
+// At a terminal a read takes one line, and a Ctrl-D on an empty line ends the input
+// wherever it stands among the keys typed ahead; the screen shows the keys echoed, not the Ctrl-D.
+TEST(dailysales, ctrl_d_typed_ahead_ends_the_input) {
+    SKIP_UNLESS_RUN_HERE("at a pseudo-terminal");
+    const test::DialogueRun dialogue =
+        test::runAtTerminal(PROGRAM, {{MENU, "\r" + test::CTRL_D + "6"}});
+    EXPECT_EQ(dialogue.stall, "");
+    test::expectRun(dialogue.run, MENU + "\n6\n", 1);
+}
+
+// At a terminal, the lines typed ahead that the program does not need stay for the next command.
+TEST(dailysales, lines_typed_ahead_are_left_for_the_next_command) {
+    SKIP_UNLESS_RUN_HERE("at a pseudo-terminal");
+    const test::DialogueRun dialogue = test::runBeforeNextCommand(PROGRAM, "\n6\nls -l");
+    EXPECT_EQ(dialogue.stall, "");
+    test::expectRun(dialogue.run, "\n6\nls -l\nnext command got: [ls -l]\n", 0);
 }
 
 } // namespace

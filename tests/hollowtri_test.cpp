@@ -1,4 +1,5 @@
 #include "program.hpp"
+#include "terminal.hpp"
 
 #include <cstdint>
 #include <string>
@@ -52,6 +53,19 @@ const std::vector<Case> CASES = {
      .input = std::string("\0\xff\x01", 3),
      .output = PROMPT,
      .status = 1},
+
+    // From a file, the next command gets everything after the last character used.
+    {.name = "file_is_left_just_after_the_height",
+     .input = "3\n1\n2\n3\n",
+     .output = HEADER + "*****\n"
+                        " * *\n"
+                        "  *\n",
+     .unread = 7},
+    {.name = "file_is_left_at_a_token_that_is_no_height",
+     .input = "\n x3\n",
+     .output = PROMPT,
+     .status = 1,
+     .unread = 3},
 };
 
 const bool registered = (test::registerCases(PROGRAM, "hollowtri", CASES), true);
@@ -95,12 +109,16 @@ TEST(hollowtri, write_error_ends_with_status_1) {
 // A write that fails only after the prompt went through, here past a file size limit, fails the
 // run as well: the triangle, still held in the output buffer at the end, must be written out
 // before the status is chosen.
+// A file given as standard input is still left just after the height.
 TEST(hollowtri, write_failing_after_the_prompt_ends_with_status_1) {
     SKIP_IF_LACKING("file-size-limit", "a limit on the size of files");
-    const test::Run run = test::runProgram(
-        PROGRAM, {.input = "3\n", .outputPath = "shown", .fileSizeLimit = PROMPT.size()});
+    const test::Run run = test::runProgram(PROGRAM, {.files = {{"height", "3\n1\n2\n3\n"}},
+                                                     .outputPath = "shown",
+                                                     .inputPath = "height",
+                                                     .fileSizeLimit = PROMPT.size()});
     test::expectRun(run, "", 1);
     EXPECT_EQ(run.files.at("shown"), PROMPT);
+    EXPECT_EQ(run.inputUnread, 7U);
 }
 
 // The largest height draws until its write fails. Endless white space asks nothing more, yet
@@ -125,6 +143,51 @@ TEST(hollowtri, prompt_is_shown_before_waiting) {
     const test::DialogueRun dialogue = test::runDialogue(PROGRAM, {{PROMPT, "2\n"}});
     EXPECT_EQ(dialogue.stall, "");
     test::expectRun(dialogue.run, HEADER + "***\n *\n", 0);
+}
+
+// Once the prompt's write has failed, nothing more is read: lines that come later are left for
+// the next command.
+TEST(hollowtri, input_arriving_after_a_failed_write_is_left_unread) {
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
+    SKIP_UNLESS_RUN_HERE("from the shell");
+    test::expectRun(test::runWithLateInput(PROGRAM), "status 1\n1\n2\n", 0);
+}
+
+// At a terminal a read takes one line, and a Ctrl-D on an empty line ends the input
+// wherever it stands among the keys typed ahead; the screen shows the keys echoed, not the Ctrl-D.
+TEST(hollowtri, ctrl_d_typed_ahead_ends_the_input) {
+    SKIP_UNLESS_RUN_HERE("at a pseudo-terminal");
+    const struct {
+        std::string keys; // then Enter
+        std::string screen;
+        int status;
+    } rows[] = {
+        {"7" + test::CTRL_D + test::CTRL_D + "5",
+         PROMPT + "75\nOUTPUT:\n"
+                  "*************\n"
+                  " *         *\n"
+                  "  *       *\n"
+                  "   *     *\n"
+                  "    *   *\n"
+                  "     * *\n"
+                  "      *\n",
+         0},
+        {"\r" + test::CTRL_D + "2", PROMPT + "\n2\n", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("keys \"" + test::visible(row.keys) + "\"");
+        const test::DialogueRun dialogue = test::runAtTerminal(PROGRAM, {{PROMPT, row.keys}});
+        EXPECT_EQ(dialogue.stall, "");
+        test::expectRun(dialogue.run, row.screen, row.status);
+    }
+}
+
+// At a terminal, the lines typed ahead that the program does not need stay for the next command.
+TEST(hollowtri, lines_typed_ahead_are_left_for_the_next_command) {
+    SKIP_UNLESS_RUN_HERE("at a pseudo-terminal");
+    const test::DialogueRun dialogue = test::runBeforeNextCommand(PROGRAM, "\n3\nls -l");
+    EXPECT_EQ(dialogue.stall, "");
+    test::expectRun(dialogue.run, "\n3\nls -l\nnext command got: [ls -l]\n", 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "answer_parsing.hpp"
 #include "pay_rules.hpp"
 #include "program.hpp"
+#include "terminal.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -212,6 +213,12 @@ const std::vector<Case> CASES = {
      .output = COUNT_PROMPT + TITLE + employee(1, PAY_5000000) + employee(2, PAY_6000000) +
                heading(3) + SALARY_PROMPT + END_OF_INPUT,
      .status = 1},
+
+    // From a file, the next command gets everything after the last line used.
+    {.name = "file_is_left_just_after_the_last_line_used",
+     .input = "1\n5000000\nls -l\n",
+     .output = COUNT_PROMPT + TITLE + employee(1, PAY_5000000) + totalsOfOne(PAY_5000000),
+     .unread = 6},
 };
 
 const bool registered = (test::registerCases(PROGRAM, "payroll", CASES), true);
@@ -311,8 +318,9 @@ struct AmountAnswer {
 };
 
 TEST(payroll_parsing, decimal_number_at_the_start_of_an_answer) {
-    const std::string TINY = "0." + std::string(400, '0') + "1e10";
-    const std::string HUGE = "1" + std::string(400, '0') + "e-10";
+    // Long numbers, within the 127 characters an answer holds.
+    const std::string TINY = "0." + std::string(115, '0') + "1e-300";
+    const std::string HUGE = "1" + std::string(115, '0') + "e200";
     const std::vector<AmountAnswer> answers = {
         {"0\n", Verdict::Accepted, 0},
         {"5000000\n", Verdict::Accepted, 5000000},
@@ -351,6 +359,7 @@ TEST(payroll_parsing, decimal_number_at_the_start_of_an_answer) {
         {"1.8e308\n", Verdict::NotANumber, 0},
         {"1e99999999999999999999\n", Verdict::NotANumber, 0},
         {HUGE, Verdict::NotANumber, 0},
+        {std::string(128, '1'), Verdict::NotANumber, 0}, // longer than any answer
         {"", Verdict::NotANumber, 0},
         {"\n", Verdict::NotANumber, 0},
         {"abc\n", Verdict::NotANumber, 0},
@@ -480,6 +489,33 @@ TEST(payroll, closed_pipe_ends_a_long_run_of_rejections_quietly) {
     test::expectFailedQuietly(run);
     EXPECT_EQ(run.output.substr(0, COUNT_PROMPT.size() + NOT_AN_INTEGER.size()),
               COUNT_PROMPT + NOT_AN_INTEGER);
+}
+
+// Once a write has failed, nothing more is read: lines that come later are left for the next
+// command.
+TEST(payroll, input_arriving_after_a_failed_write_is_left_unread) {
+    SKIP_IF_LACKING("dev-full", "standard output on /dev/full");
+    SKIP_UNLESS_RUN_HERE("from the shell");
+    test::expectRun(test::runWithLateInput(PROGRAM), "status 1\n1\n2\n", 0);
+}
+
+// At a terminal a read takes one line, and a Ctrl-D on an empty line ends the input
+// wherever it stands among the keys typed ahead; the screen shows the keys echoed, not the Ctrl-D.
+TEST(payroll, ctrl_d_typed_ahead_ends_the_input) {
+    SKIP_UNLESS_RUN_HERE("at a pseudo-terminal");
+    const test::DialogueRun dialogue =
+        test::runAtTerminal(PROGRAM, {{COUNT_PROMPT, "\r" + test::CTRL_D + "3"}});
+    EXPECT_EQ(dialogue.stall, "");
+    test::expectRun(dialogue.run,
+                    COUNT_PROMPT + "\n3\n" + NOT_AN_INTEGER + COUNT_PROMPT + END_OF_INPUT, 1);
+}
+
+// At a terminal, the lines typed ahead that the program does not need stay for the next command.
+TEST(payroll, lines_typed_ahead_are_left_for_the_next_command) {
+    SKIP_UNLESS_RUN_HERE("at a pseudo-terminal");
+    const test::DialogueRun dialogue = test::runBeforeNextCommand(PROGRAM, "1\n\n5000000\nls -l");
+    EXPECT_EQ(dialogue.stall, "");
+    test::expectRun(dialogue.run, "1\n\n5000000\nls -l\nnext command got: [ls -l]\n", 0);
 }
 
 } // namespace

@@ -385,6 +385,15 @@ std::string visible(const std::string& text) {
     return shown;
 }
 
+bool runsHere() {
+    return target().runner.empty() && target().programDir.empty();
+}
+
+Run runWithLateInput(const std::string& program) {
+    return runProgram("/bin/sh", {.input = "{ sleep 1; echo 1; sleep 1; echo 2; } | { '" + program +
+                                           "' >/dev/full; echo \"status $?\"; cat; }\n"});
+}
+
 bool lacks(const std::string& feature) {
     return target().lacks.find(" " + feature + " ") != std::string::npos;
 }
@@ -477,11 +486,19 @@ class CaseTest : public testing::Test {
         if (!case_.links.empty()) {
             SKIP_IF_LACKING("symlinks", "symbolic links");
         }
-        const test::Run run = runProgram(program_, {.input = case_.input,
-                                                    .files = case_.files,
-                                                    .directories = case_.directories,
-                                                    .links = case_.links});
+        test::Setup setup{.input = case_.input,
+                          .files = case_.files,
+                          .directories = case_.directories,
+                          .links = case_.links};
+        if (case_.unread) {
+            setup.files["standard-input"] = case_.input;
+            setup.inputPath = "standard-input";
+        }
+        const test::Run run = runProgram(program_, setup);
         expectRun(run, case_.output, case_.status);
+        if (case_.unread) {
+            EXPECT_EQ(run.inputUnread, case_.unread) << "bytes of standard input left unread";
+        }
         if (case_.filesAfter) {
             EXPECT_EQ(run.files.size(), case_.filesAfter->size()) << "files afterwards";
             for (const auto& [name, content] : *case_.filesAfter) {

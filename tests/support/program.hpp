@@ -38,6 +38,14 @@ bool lacks(const std::string& feature);
     if (test::lacks(feature))                                                                      \
     GTEST_SKIP() << "not on this system: " << (reason)
 
+// Whether the programs run on this system, not through TEST_RUNNER. A test that starts them from
+// this system's shell, or at a pseudo-terminal, runs the programs built here; elsewhere it skips
+// itself with SKIP_UNLESS_RUN_HERE.
+bool runsHere();
+#define SKIP_UNLESS_RUN_HERE(reason)                                                               \
+    if (!test::runsHere())                                                                         \
+    GTEST_SKIP() << "runs only the programs built here: " << (reason)
+
 // File name to content, in the program's working directory.
 using Files = std::map<std::string, std::string>;
 
@@ -99,6 +107,11 @@ struct DialogueRun {
 DialogueRun runDialogue(const std::string& program, const std::vector<Exchange>& exchanges,
                         std::chrono::milliseconds promptTimeout = std::chrono::seconds(10));
 
+// Runs `program` from the shell with standard output on /dev/full and standard input on a pipe
+// that brings nothing for a second, then "1\n", and a second later "2\n"; then `cat` reads what
+// is left. The output is "status S\n", where S is the program's exit status, then what cat read.
+Run runWithLateInput(const std::string& program);
+
 // The text with newlines, tabs, backslashes, quotes and bytes outside printable ASCII escaped,
 // so that a message shows every byte of it.
 std::string visible(const std::string& text);
@@ -134,6 +147,9 @@ struct Case {
     std::optional<Files> filesAfter{};      // when set, the working directory's files afterwards
     std::vector<std::string> directories{}; // created in the working directory before the run
     Files links{};                          // symbolic links there before the run: name to target
+    // When set, standard input is a file that holds `input`, its offset shared with the program,
+    // and this many of its bytes must be left unread afterwards, for the next command.
+    std::optional<std::size_t> unread{};
 };
 
 // Registers each case as its own test, named `suite.name`.

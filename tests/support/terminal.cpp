@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -187,6 +188,15 @@ DialogueRun runAtTerminal(const std::string& program, const std::vector<Exchange
     reap(session.pid, deadline, run);
     run.output = screen(shown);
     return result;
+}
+
+DialogueRun runBeforeNextCommand(const std::string& program, const std::string& keys) {
+    const WorkDir scripts;
+    const fs::path script = scripts.path() / "then-read";
+    std::ofstream(script) << "#!/bin/bash\n'" << program << "' >/dev/null\n"
+                          << "read -r -t 5 line\necho \"next command got: [$line]\"\n";
+    fs::permissions(script, fs::perms::owner_exec, fs::perm_options::add);
+    return runAtTerminal(script.string(), {{"", keys}});
 }
 
 } // namespace test
