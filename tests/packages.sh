@@ -115,16 +115,20 @@ grep -q -x -F "Copyright: $holders" "$work/deb$doc/copyright" ||
 
 # The protections the optimised build asks for, as hardening-check sees them. It cannot always
 # see fortified calls or control-flow protection through the statically linked C++ runtime, so
-# what it says of those is shown, not required.
+# what it says of those is shown, not required. It sees the stack protector only where a
+# function has something to guard: hollowtri keeps no array on its stack, so the strong stack
+# protector it is compiled with, like the others, leaves no guard there to find.
+unguarded=" hollowtri "
 for program in "${programs[@]}"; do
     hardening-check "$work/deb/usr/bin/$program" >"$work/hardening" 2>&1 || true
     for protection in "Position Independent Executable" "Stack protected" \
         "Read-only relocations" "Immediate binding"; do
+        [[ $protection == "Stack protected" && $unguarded == *" $program "* ]] && continue
         grep -q "^ $protection: yes" "$work/hardening" ||
             fail "hardening-check does not find $program's $protection:" \
                 "$(grep "^ $protection:" "$work/hardening")"
     done
-    echo "packages: $program:" $(grep -E '^ (Fortify|Control flow|Stack clash)' "$work/hardening" |
+    echo "packages: $program:" $(grep -E '^ (Stack protected|Fortify|Control flow|Stack clash)' "$work/hardening" |
         sed 's/^ //; s/,.*//' | paste -sd ';' | sed 's/;/; /g')
 done
 
